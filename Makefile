@@ -1,0 +1,43 @@
+# Short commands over CMake. `make run` and `make test` install what is missing first.
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build run test test-asan test-tsan fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@scripts/run-demo.sh $(BUILD)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+test-asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE="address;undefined"
+	cmake --build build-asan -j$(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+
+test-tsan: deps
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE=thread -DMERLIN_GUI=OFF
+	cmake --build build-tsan -j$(JOBS)
+	ctest --test-dir build-tsan --output-on-failure -L threads --no-tests=ignore
+
+# A short, bounded run of every fuzz target.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERLIN_FUZZ=ON \
+	    -DMERLIN_GUI=OFF -DMERLIN_TESTS=OFF
+	cmake --build build-fuzz -j$(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) -max_len=4096 || exit 1; done
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz

@@ -1,0 +1,44 @@
+#include "plan/ChannelTableLayout.h"
+
+#include "plan/ValueTables.h"
+
+namespace merlin {
+
+std::string ChannelName(int row) { return "P" + std::to_string(row - 1); }
+
+std::string NewTableText(int row, int column) {
+    if (row == 0)
+        return std::string(kChannelHeaders[static_cast<std::size_t>(column)]);
+    switch (column) {
+    case kColumnCh:
+        return ChannelName(row);
+    case kColumnDecode:
+    case kColumnEncode:
+        return std::string(ToneLabels[kToneNone]);
+    case kColumnScan:
+        return std::string(ScanLabels[0]);
+    default:
+        return {};
+    }
+}
+
+CMemoryTable::CMemoryTable() {
+    for (int r = 0; r < kChannelTableRows; ++r)
+        for (int c = 0; c < kChannelColumnCount; ++c)
+            m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                NewTableText(r, c);
+}
+
+std::string CMemoryTable::CellText(int row, int column) const {
+    if (row < 0 || row >= kChannelTableRows || column < 0 || column >= kChannelColumnCount)
+        return {};
+    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void CMemoryTable::SetCellText(int row, int column, std::string_view text) {
+    if (row < 0 || row >= kChannelTableRows || column < 0 || column >= kChannelColumnCount)
+        return;
+    m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+}
+
+} // namespace merlin

@@ -1,0 +1,35 @@
+#pragma once
+// The texts of a new channel table, and an in-memory table holding them.
+
+#include "plan/PlanPorts.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace merlin {
+
+inline constexpr int kChannelTableRows = kChannelCount + 1; // header row + ten channels
+inline constexpr std::array<std::string_view, kChannelColumnCount> kChannelHeaders = {
+    " G ", "CH", " FREQUENCY ", " DECODE ", " ENCODE ", " SCAN "};
+inline constexpr std::array<int, kChannelColumnCount> kChannelColumnWidths = {25, 30, 90,
+                                                                              80, 80, 50};
+
+// "P0".."P9" for rows 1..10.
+std::string ChannelName(int row);
+// The text a new table holds in a cell.
+std::string NewTableText(int row, int column);
+
+// The channel table as plain texts.
+class CMemoryTable : public IChannelTable {
+public:
+    CMemoryTable();
+    std::string CellText(int row, int column) const override;
+    void SetCellText(int row, int column, std::string_view text) override;
+    void RedrawTable() override {}
+
+private:
+    std::array<std::array<std::string, kChannelColumnCount>, kChannelTableRows> m_cells;
+};
+
+} // namespace merlin

@@ -1,0 +1,31 @@
+#include "plan/FileCommands.h"
+
+namespace merlin {
+
+void NewPlan(CChannelPlan& plan, IChannelTable& table, IPlanForm& form) {
+    plan.ResetPlan();
+    plan.LoadTable(true, table, form);
+}
+
+DataFileResult OpenPlanFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel,
+                            IChannelTable& table, IPlanForm& form) {
+    plan.m_FileName = FileNameOf(path);
+    const DataFileResult result = ReadDataFile(path, plan, panel);
+    if (result.Ok())
+        plan.LoadTable(false, table, form);
+    return result;
+}
+
+DataFileResult SavePlanFile(const std::string& path, CChannelPlan& plan,
+                            const COptionPanel& panel) {
+    const DataFileResult result = WriteDataFile(path, plan, panel);
+    if (result.Ok())
+        plan.m_FileName.clear();
+    return result;
+}
+
+std::string OpenedTitle(const std::string& fileName) {
+    return std::string(kAppTitle) + " - " + TitleNameOf(fileName);
+}
+
+} // namespace merlin

@@ -1,0 +1,102 @@
+#include "plan/FrequencyCodec.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace merlin::FrequencyCodec {
+
+namespace {
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+FrequencyWord WordOfSteps(double steps) {
+    // Whole part kept to 16 bits: larger counts lose their high bits. A text such as "nan" or
+    // "1e300" has no whole part that fits any integer; it gives the empty word rather than
+    // undefined behaviour.
+    const double whole = std::trunc(steps + kTolerance);
+    if (!std::isfinite(whole))
+        return FrequencyWord{};
+    double low16 = std::fmod(whole, 65536.0);
+    if (low16 < 0)
+        low16 += 65536.0;
+    return {static_cast<std::uint16_t>(low16)};
+}
+
+bool ReadsAsZero(double f) { return f == 0.0; }
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    const std::string copy(text); // strtod needs a terminated string
+    return strtod_l(copy.c_str(), nullptr, CLocale());
+}
+
+bool IsOnRaster(double steps) {
+    const double whole = std::trunc(steps + kSnap);
+    return std::fabs(steps - whole) <= kTolerance;
+}
+
+bool IsInBand(double mhz) {
+    return mhz >= static_cast<double>(kLowerBandEdge) && mhz <= static_cast<double>(kUpperBandEdge);
+}
+
+std::string FormatMHz(double mhz) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", mhz);
+    return buffer;
+}
+
+bool ValidateFrequencyText(int column, int /*row*/, std::string& text) {
+    if (column != kFrequencyColumn)
+        return true;
+    double f = ReadNumber(text);
+    bool ok;
+    if (IsInBand(f)) {
+        ok = IsOnRaster((f - kIfOffsetMHz) * 1000.0 / kStepKHz);
+        if (!ok)
+            f = 0.0;
+    } else if (f < static_cast<double>(kLowerBandEdge) && std::fabs(f) <= kTolerance) {
+        ok = true;
+        f = 0.0;
+    } else {
+        ok = false;
+        f = 0.0;
+    }
+    text = f != 0.0 ? FormatMHz(f) : std::string();
+    return ok;
+}
+
+std::optional<FrequencyWord> WordOfText(std::string_view text) {
+    const double f = ReadNumber(text);
+    if (ReadsAsZero(f))
+        return FrequencyWord{};
+    const double steps = f * 1000.0 / kStepKHz;
+    if (!IsOnRaster(steps))
+        return std::nullopt;
+    return WordOfSteps(steps);
+}
+
+std::string TextOfWord(FrequencyWord word) {
+    if (word.IsEmpty())
+        return {};
+    return FormatMHz(static_cast<double>(word.value) * kStepKHz / 1000.0);
+}
+
+FrequencyWord ReceiveWord(std::string_view text) {
+    const double f = ReadNumber(text);
+    if (ReadsAsZero(f))
+        return FrequencyWord{};
+    return WordOfSteps((f - kIfOffsetMHz) * 1000.0 / kStepKHz);
+}
+
+FrequencyWord TransmitWord(std::string_view text) {
+    const double f = ReadNumber(text);
+    if (ReadsAsZero(f))
+        return FrequencyWord{};
+    return WordOfSteps(f * 1000.0 / kStepKHz);
+}
+
+} // namespace merlin::FrequencyCodec

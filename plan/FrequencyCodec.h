@@ -1,0 +1,60 @@
+#pragma once
+// Conversions between a channel's frequency text (MHz, four decimals), its frequency word
+// (count of 5 kHz steps) and the receive/transmit words the radio is programmed with.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace merlin {
+
+// A 16-bit word sent and stored high byte first. 0xFFFF marks an empty channel.
+struct FrequencyWord {
+    static constexpr std::uint16_t kEmpty = 0xFFFF;
+    std::uint16_t value = kEmpty;
+
+    static constexpr FrequencyWord FromBytes(std::uint8_t high, std::uint8_t low) {
+        return {static_cast<std::uint16_t>(high << 8 | low)};
+    }
+    constexpr std::uint8_t High() const { return static_cast<std::uint8_t>(value >> 8); }
+    constexpr std::uint8_t Low() const { return static_cast<std::uint8_t>(value & 0xFF); }
+    constexpr bool IsEmpty() const { return value == kEmpty; }
+    friend constexpr bool operator==(FrequencyWord, FrequencyWord) = default;
+};
+
+namespace FrequencyCodec {
+
+// Band edges are single-precision values on purpose: 26.3f is 26.299999237..., which lets a
+// text a hair below 26.3 pass.
+inline constexpr float kLowerBandEdge = 26.3f;
+inline constexpr float kUpperBandEdge = 30.0f;
+inline constexpr double kIfOffsetMHz = 10.695;
+inline constexpr double kStepKHz = 5.0;
+inline constexpr double kSnap = 0.0000001;
+inline constexpr double kTolerance = 0.00001;
+inline constexpr int kFrequencyColumn = 2;
+
+// strtod in the C locale, whatever the process locale; a text without a number reads as 0.
+double ReadNumber(std::string_view text);
+
+bool IsOnRaster(double steps);
+bool IsInBand(double mhz);
+
+// "%.4f" of a value in MHz.
+std::string FormatMHz(double mhz);
+
+// Edit validation of a table cell: only the FREQUENCY column is checked. Rewrites the text to
+// four decimals, or to the empty text when it is zero or rejected.
+bool ValidateFrequencyText(int column, int row, std::string& text);
+
+// Frequency word of a text: kEmpty for a text that reads as zero, nothing when off the raster.
+std::optional<FrequencyWord> WordOfText(std::string_view text);
+// Frequency text of a word: empty for kEmpty, "%.4f" MHz otherwise.
+std::string TextOfWord(FrequencyWord word);
+
+FrequencyWord ReceiveWord(std::string_view text);
+FrequencyWord TransmitWord(std::string_view text);
+
+} // namespace FrequencyCodec
+} // namespace merlin

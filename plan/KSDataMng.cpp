@@ -1,0 +1,245 @@
+#include "plan/KSDataMng.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace merlin {
+
+namespace L = DataFileLayout;
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Reads up to n bytes at offset; returns the count read, or -1 with errno set.
+ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t n, off_t offset) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd, data + done, n - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+bool WriteAt(int fd, std::span<const std::uint8_t> data, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t put = ::pwrite(fd, data.data() + done, data.size() - done,
+                                     static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+std::array<std::uint8_t, 8> DoubleToLittleEndian(double value) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    std::array<std::uint8_t, 8> out{};
+    for (auto& b : out) {
+        b = static_cast<std::uint8_t>(bits & 0xFF);
+        bits >>= 8;
+    }
+    return out;
+}
+
+double DoubleFromLittleEndian(std::span<const std::uint8_t, 8> bytes) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 8; i-- > 0;)
+        bits = bits << 8 | bytes[i];
+    return std::bit_cast<double>(bits);
+}
+
+// The part of a field [offset, offset + size) that a file of `length` bytes holds.
+std::size_t Present(std::size_t length, std::size_t offset, std::size_t size) {
+    return length <= offset ? 0 : std::min(size, length - offset);
+}
+
+// A double field is replaced byte by byte as far as the file goes.
+void ReadDouble(std::span<const std::uint8_t> file, std::size_t offset, double& value) {
+    const std::size_t n = Present(file.size(), offset, 8);
+    if (n == 0)
+        return;
+    auto bytes = DoubleToLittleEndian(value);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(offset), n, bytes.begin());
+    value = DoubleFromLittleEndian(bytes);
+}
+
+} // namespace
+
+std::string DataFileResult::Message(const std::string& fileName) const {
+    switch (status) {
+    case DataFileStatus::Ok:
+        return {};
+    case DataFileStatus::CantRead:
+        return "Can't read file.";
+    case DataFileStatus::BadFile:
+        return "\"" + fileName + "\" bad file!.";
+    case DataFileStatus::ReadError:
+        return "An error occurred while reading \"" + fileName + "\": " + Reason() + ".";
+    case DataFileStatus::CantMake:
+        return "Can't make file.";
+    case DataFileStatus::WriteError:
+        return "An error occurred while writing \"" + fileName + "\": " + Reason() + ".";
+    }
+    return {};
+}
+
+std::string DataFileResult::Reason() const { return error ? std::strerror(error) : std::string(); }
+
+DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& plan,
+                             COptionPanel& panel) {
+    const bool accepted =
+        file.size() > L::kFormatMinor &&
+        std::equal(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(),
+                   file.begin() + L::kFormatId) &&
+        file[L::kFormatMajor] == L::kFormatMajorValue &&
+        file[L::kFormatMinor] == L::kFormatMinorValue;
+    if (!accepted)
+        return DataFileStatus::BadFile;
+
+    const std::size_t length = file.size();
+    for (int i = 0; i < kOptionListCount; ++i) {
+        const std::size_t at = L::kOptionSel + static_cast<std::size_t>(i);
+        if (at >= length)
+            break;
+        plan.m_OptionSel[static_cast<std::size_t>(i)] = file[at];
+        panel.Select(i, file[at]);
+    }
+    unsigned* adjust[kAdjustCount] = {&plan.m_freqencyAdjust, &plan.m_wfreqencyAdjust,
+                                      &plan.m_MaxPowerAdjust, &plan.m_MinPowerAdjust};
+    for (std::size_t i = 0; i < kAdjustCount; ++i) {
+        if (L::kAdjust + i >= length)
+            break;
+        *adjust[i] = file[L::kAdjust + i];
+        panel.adjust[i] = *adjust[i];
+    }
+    if (L::kFlags < length) {
+        plan.SetOptionFlagByte(file[L::kFlags]);
+        panel.optionFlags = plan.m_OptionFlags;
+    }
+    if (L::kModel < length) {
+        plan.m_ModelIndex = file[L::kModel];
+        panel.SelectModel(plan.m_ModelIndex);
+    }
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(length, L::kChannelBlock)),
+                Present(length, L::kChannelBlock, kChannelBlockSize), plan.m_ChannelBlock.begin());
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(length, L::kSystemBlock)),
+                Present(length, L::kSystemBlock, kSystemBlockSize), plan.m_SystemBlock.begin());
+    ReadDouble(file, L::kToneA, plan.m_ToneFreqA);
+    ReadDouble(file, L::kToneB, plan.m_ToneFreqB);
+    return DataFileStatus::Ok;
+}
+
+DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel) {
+    // Non-blocking so that a FIFO or a device named by mistake cannot hang the program.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return {DataFileStatus::CantRead, errno};
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return {DataFileStatus::CantRead, errno};
+    if (!S_ISREG(st.st_mode))
+        return {DataFileStatus::CantRead, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
+
+    std::vector<std::uint8_t> file(L::kFileSize);
+    const ssize_t got = ReadAt(fd.get(), file.data(), file.size(), 0);
+    if (got < 0)
+        return {DataFileStatus::ReadError, errno};
+    file.resize(static_cast<std::size_t>(got));
+
+    return {ApplyDataFile(file, plan, panel), 0};
+}
+
+DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
+                             const COptionPanel& panel) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        return {DataFileStatus::CantMake, errno};
+
+    std::array<std::uint8_t, L::kBannerSize + L::kVersionSize> head{};
+    std::copy(L::kBannerText.begin(), L::kBannerText.end(), head.begin());
+    std::copy(L::kVersionText.begin(), L::kVersionText.end(), head.begin() + L::kVersion);
+
+    // 128..167 is one contiguous run of fields.
+    std::array<std::uint8_t, L::kModel + 1 - L::kFormatId> options{};
+    auto at = [&](std::size_t offset) -> std::uint8_t& { return options[offset - L::kFormatId]; };
+    std::copy(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(), options.begin());
+    at(L::kFormatMajor) = L::kFormatMajorValue;
+    at(L::kFormatMinor) = L::kFormatMinorValue;
+    for (int i = 0; i < kOptionListCount; ++i) {
+        const std::uint8_t sel = panel.SelectionByte(i);
+        plan.m_OptionSel[static_cast<std::size_t>(i)] = sel;
+        at(L::kOptionSel + static_cast<std::size_t>(i)) = sel;
+    }
+    for (std::size_t i = 0; i < kAdjustCount; ++i)
+        at(L::kAdjust + i) = static_cast<std::uint8_t>(panel.adjust[i]);
+    at(L::kFlags) = plan.OptionFlagByte();
+    at(L::kModel) = panel.ModelByte();
+
+    std::array<std::uint8_t, kSystemBlockSize + 16> tail{};
+    std::copy(plan.m_SystemBlock.begin(), plan.m_SystemBlock.end(), tail.begin());
+    const auto toneA = DoubleToLittleEndian(plan.m_ToneFreqA);
+    const auto toneB = DoubleToLittleEndian(plan.m_ToneFreqB);
+    std::copy(toneA.begin(), toneA.end(), tail.begin() + (L::kToneA - L::kSystemBlock));
+    std::copy(toneB.begin(), toneB.end(), tail.begin() + (L::kToneB - L::kSystemBlock));
+    const std::uint8_t endMark = L::kEndMarkValue;
+
+    const bool written = WriteAt(fd.get(), head, L::kBanner) &&
+                         WriteAt(fd.get(), options, L::kFormatId) &&
+                         WriteAt(fd.get(), plan.m_ChannelBlock, L::kChannelBlock) &&
+                         WriteAt(fd.get(), tail, L::kSystemBlock) &&
+                         WriteAt(fd.get(), std::span(&endMark, 1), L::kEndMark);
+    if (!written)
+        return {DataFileStatus::WriteError, errno};
+    // Delayed write errors (a full disk over NFS, say) show up only at sync or close.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return {DataFileStatus::WriteError, errno};
+    if (::close(fd.release()) != 0)
+        return {DataFileStatus::WriteError, errno};
+    return {};
+}
+
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TitleNameOf(const std::string& fileName) {
+    const auto dot = fileName.find_last_of('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+} // namespace merlin

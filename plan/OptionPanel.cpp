@@ -1,0 +1,53 @@
+#include "plan/OptionPanel.h"
+
+namespace merlin {
+
+COptionPanel COptionPanel::StartUp(const CChannelPlan& plan) {
+    COptionPanel p;
+    for (int i = 0; i < kOptionListCount; ++i)
+        p.selection[static_cast<std::size_t>(i)] =
+            OptionLists()[static_cast<std::size_t>(i)].startSelection;
+    p.model = 0;
+    p.adjust = {plan.m_freqencyAdjust, plan.m_wfreqencyAdjust, plan.m_MaxPowerAdjust,
+                plan.m_MinPowerAdjust};
+    p.optionFlags = kNewPlanOptionFlags;
+    p.formChecks = {true, true, true, true};
+    return p;
+}
+
+void COptionPanel::Select(int list, int position) {
+    if (list < 0 || list >= kOptionListCount)
+        return;
+    const auto& entries = OptionLists()[static_cast<std::size_t>(list)].entries;
+    selection[static_cast<std::size_t>(list)] = LabelOf(entries, position) ? position : kNone;
+}
+
+void COptionPanel::SelectModel(int position) {
+    model = LabelOf(ModelList, position) ? position : kNone;
+}
+
+std::uint8_t COptionPanel::SelectionByte(int list) const {
+    const int s = selection[static_cast<std::size_t>(list)];
+    return s == kNone ? kNoSelection : static_cast<std::uint8_t>(s);
+}
+
+std::uint8_t COptionPanel::ModelByte() const {
+    return model == kNone ? kNoSelection : static_cast<std::uint8_t>(model);
+}
+
+void COptionPanel::Take(CChannelPlan& plan) const {
+    plan.m_freqencyAdjust = adjust[kAdjustFrequency];
+    plan.m_wfreqencyAdjust = adjust[kAdjustWideBand];
+    plan.m_MaxPowerAdjust = adjust[kAdjustMaxPower];
+    plan.m_MinPowerAdjust = adjust[kAdjustMinPower];
+    plan.m_OptionFlags = optionFlags;
+}
+
+void COptionPanel::Show(const CChannelPlan& plan) {
+    adjust = {plan.m_freqencyAdjust, plan.m_wfreqencyAdjust, plan.m_MaxPowerAdjust,
+              plan.m_MinPowerAdjust};
+    optionFlags = plan.m_OptionFlags;
+    SelectModel(plan.m_ModelIndex);
+}
+
+} // namespace merlin

@@ -1,0 +1,87 @@
+#include "plan/FrequencyCodec.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+using namespace merlin;
+using namespace merlin::FrequencyCodec;
+
+namespace merlin {
+void PrintTo(FrequencyWord w, std::ostream* os) { *os << "word " << w.value; }
+} // namespace merlin
+
+TEST(FrequencyCodec, ValidateFrequencyText) {
+    struct Case {
+        const char* in;
+        bool ok;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"26.3", true, "26.3000"},          {"30", true, "30.0000"},
+        {"30.005", false, ""},              {"26.295", false, ""},
+        {"27.1875", false, ""},             {"27.18", true, "27.1800"},
+        {"", true, ""},                     {"0", true, ""},
+        {"-1", false, ""},                  {"26.2999999999", true, "26.3000"},
+        {"27.185abc", true, "27.1850"},     {"  27.185", true, "27.1850"},
+        {"abc", true, ""},                  {"30.0001", false, ""},
+        {"nan", false, ""},                 {"inf", false, ""},
+        {"2.7185e1", true, "27.1850"},      {"0.000001", true, ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(ValidateFrequencyText(kFrequencyColumn, 1, text), c.ok) << c.in;
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+    std::string other = "whatever";
+    EXPECT_TRUE(ValidateFrequencyText(3, 1, other));
+    EXPECT_EQ(other, "whatever");
+}
+
+TEST(FrequencyCodec, WordsOfTexts) {
+    EXPECT_EQ(WordOfText("27.1850"), FrequencyWord{5437});
+    EXPECT_EQ(WordOfText("27.1850")->High(), 0x15);
+    EXPECT_EQ(WordOfText("27.1850")->Low(), 0x3D);
+    EXPECT_EQ(WordOfText(""), FrequencyWord{0xFFFF});
+    EXPECT_EQ(WordOfText("0.0000"), FrequencyWord{0xFFFF});
+    EXPECT_FALSE(WordOfText("27.1873"));
+    EXPECT_FALSE(WordOfText("nan"));
+    EXPECT_FALSE(WordOfText("inf"));
+
+    EXPECT_EQ(TextOfWord(FrequencyWord{0xFFFF}), "");
+    EXPECT_EQ(TextOfWord(FrequencyWord{0}), "0.0000");
+    EXPECT_EQ(TextOfWord(FrequencyWord{5437}), "27.1850");
+    EXPECT_EQ(TextOfWord(FrequencyWord::FromBytes(0x15, 0x18)), "27.0000");
+}
+
+TEST(FrequencyCodec, RadioWords) {
+    EXPECT_EQ(ReceiveWord("27.185"), FrequencyWord{3298});
+    EXPECT_EQ(TransmitWord("27.185"), FrequencyWord{5437});
+    EXPECT_EQ(ReceiveWord("26.31"), FrequencyWord{3123});
+    EXPECT_EQ(TransmitWord("26.31"), FrequencyWord{5262});
+    EXPECT_EQ(ReceiveWord("27.0000"), FrequencyWord{3261});
+    EXPECT_EQ(TransmitWord("27.0000"), FrequencyWord{5400});
+    EXPECT_EQ(ReceiveWord(""), FrequencyWord{0xFFFF});
+    EXPECT_EQ(TransmitWord("0"), FrequencyWord{0xFFFF});
+    // Texts that the edit check never lets through must still give some word, never UB.
+    EXPECT_EQ(TransmitWord("nan"), FrequencyWord{0xFFFF});
+    EXPECT_EQ(TransmitWord("1e400"), FrequencyWord{0xFFFF});
+    EXPECT_EQ(TransmitWord("1e300"), FrequencyWord{0}); // low 16 bits of a huge count
+    EXPECT_EQ(TransmitWord("400"), FrequencyWord{80000 % 65536});
+}
+
+TEST(FrequencyCodec, ReadsNumbersTheSameInAnyLocale) {
+    const char* comma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
+    bool switched = false;
+    for (const char* name : comma)
+        if (std::setlocale(LC_ALL, name)) {
+            switched = true;
+            break;
+        }
+    EXPECT_DOUBLE_EQ(ReadNumber("27.185"), 27.185);
+    std::string text = "27.185";
+    EXPECT_TRUE(ValidateFrequencyText(kFrequencyColumn, 1, text));
+    EXPECT_EQ(text, "27.1850");
+    std::setlocale(LC_ALL, "C");
+    if (!switched)
+        GTEST_SKIP() << "no other locale installed";
+}
