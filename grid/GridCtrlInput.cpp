@@ -480,6 +480,11 @@ bool CGridCtrl::event(QEvent* e) {
 }
 
 void CGridCtrl::keyPressEvent(QKeyEvent* e) {
+    // Alt combinations are system keys: menus and mnemonics, not cell moves.
+    if (e->modifiers() & Qt::AltModifier) {
+        e->ignore();
+        return;
+    }
     const bool handled = OnKeyDown(e->key(), e->modifiers());
     unsigned ch = 0;
     const bool typed = CharOfKeyEvent(*e, &ch) && OnChar(ch, e->modifiers());

@@ -181,6 +181,16 @@ TEST_F(GridEdit, TheEndOfAnEditRunsOnce) {
     EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 3, 4), N(GRIDN_ENDEDIT, 3, 4)}));
 }
 
+TEST_F(GridEdit, AGridDestroyedDuringAnEditHearsNothingFromItsEditor) {
+    Focus(3, 4);
+    TypeOnGrid(Qt::Key_X);
+    ASSERT_NE(Editor(), nullptr);
+    delete grid;
+    grid = nullptr;
+    EXPECT_TRUE(validated.empty());
+    EXPECT_TRUE(log.empty() || log.back().code == GRIDN_BEGINEDIT);
+}
+
 class GridComboEdit : public GridEdit {
 protected:
     void SetUp() override {

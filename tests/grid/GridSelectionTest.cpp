@@ -147,6 +147,18 @@ TEST_F(GridSelection, DuringATransferNothingCanBeFocusedOrSelected) {
     EXPECT_EQ(grid->GetSelectedCount(), 0);
 }
 
+// The vertical bar used to be decided before the horizontal one took its room, leaving the
+// last row below the window with nothing to scroll to it.
+TEST_F(GridSelection, TheLastRowStaysReachableWhenTheHorizontalBarAppears) {
+    grid->resize(200, static_cast<int>(grid->GetVirtualHeight()) + 2 * grid->frameWidth());
+    EXPECT_EQ(grid->GetScrollBarState(), 3);
+    Focus(9, 2);
+    Key(Qt::Key_Down);
+    QRect rect;
+    ASSERT_TRUE(grid->GetCellRect(10, 2, &rect));
+    EXPECT_LT(rect.bottom(), grid->viewport()->height());
+}
+
 class GridScrolling : public GridFixture {
 protected:
     void SetUp() override {
