@@ -138,11 +138,11 @@ std::size_t CSerialLink::Read(std::uint8_t* buffer, std::size_t max) {
                 break;
         } else if (r < 0 && errno == EINTR) {
             continue;
-        } else if (r < 0 && errno == EAGAIN) {
+        } else if (r == 0 || (r < 0 && errno == EAGAIN)) {
             if (got == 0)
-                return 0; // nothing waiting
+                return 0; // nothing waiting (a raw terminal reads 0 then)
         } else {
-            m_bHungUp = true; // end of file or error: the device went away
+            m_bHungUp = true; // the device went away
             break;
         }
         std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
@@ -170,7 +170,7 @@ void CSerialLink::ThreadWatchComm(std::stop_token stop) {
         }
         if (p[1].revents != 0)
             break; // Close
-        const bool hangUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        bool hangUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
         std::size_t total = 0;
         std::size_t n;
         do {
@@ -183,6 +183,8 @@ void CSerialLink::ThreadWatchComm(std::stop_token stop) {
                 m_notice(LinkText::kQueueFull);
             }
         } while (n != 0);
+        // Ready with nothing to read is how a terminal reports that its device is gone.
+        hangUp = hangUp || total == 0;
         if ((total != 0 || m_QueueRead.Count() != 0) && m_receiver && !m_receiver(stop))
             LinkTrace("burst kept queued: no receiver\n");
         if (hangUp || m_bHungUp) {
