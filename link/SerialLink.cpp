@@ -45,6 +45,9 @@ bool CSerialLink::Open(const std::string& path, unsigned baud, std::uint16_t por
         Release();
         return false;
     }
+    // Bytes that an earlier session of the port left queued (its last burst, when Close came
+    // before the hand-off) belong to an exchange that is over; the driver's are purged too.
+    m_QueueRead.Reset();
     m_bOpen = true;
     try {
         m_hWatchThread = std::jthread([this](std::stop_token stop) { ThreadWatchComm(stop); });

@@ -37,10 +37,11 @@ public:
     void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
     void SetNotice(Notice notice) { m_notice = std::move(notice); }
 
-    // Opens the device exclusively, configures it and starts the watch thread. Only 9600 baud
-    // is supported. On failure LastError() tells why.
+    // Opens the device exclusively, configures it, purges what is waiting and starts the watch
+    // thread. Only 9600 baud is supported. On failure LastError() tells why.
     bool Open(const std::string& path, unsigned baud, std::uint16_t portTag);
-    // Wakes the watch thread, joins it, then releases the port. Leaves m_QueueRead as it is.
+    // Wakes the watch thread, joins it, then releases the port. A burst not yet handed over
+    // stays in m_QueueRead until the next Open purges it.
     void Close();
     bool IsOpen() const { return m_bOpen; }
 

@@ -44,6 +44,7 @@ void CLinkExchange::TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watc
         break;
     }
     watchdog->m_bWatchdogEnded = true;
+    m_ui.Post([] {}); // wakes a UI loop that waits for the transfer to be over
 }
 
 void CLinkExchange::OnWatchdogExpired(CTransferWatchdog& watchdog) {
