@@ -200,10 +200,9 @@ void CSerialLink::ThreadWatchComm(std::stop_token stop) {
 }
 
 std::string CSerialLink::LastErrorText() const {
-    std::string text = m_strPortName.empty() ? std::string("(no device)") : m_strPortName;
-    if (m_nLastError == 0)
-        return text + ": no such port";
-    text += ": ";
+    if (m_strPortName.empty())
+        return "no such port";
+    std::string text = m_strPortName + ": ";
     text += std::strerror(m_nLastError);
     if (m_nLastError == EACCES || m_nLastError == EPERM)
         text += " (is the user in the 'dialout' group? Log in again after adding it)";

@@ -52,7 +52,8 @@ public:
 
     // errno of the last failed Open (0 when it failed for want of a device path).
     int LastError() const { return m_nLastError; }
-    // "path: reason", with a hint when the user may lack the permission.
+    // "path: reason", with a hint when the user may lack the permission; "no such port" when
+    // the index named no device.
     std::string LastErrorText() const;
 
     std::string m_strPortName;
