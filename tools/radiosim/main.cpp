@@ -111,13 +111,13 @@ public:
                 WriteAll(fd, bytes.data(), bytes.size());
                 continue;
             }
-            // Ten bit times per byte: each byte shows up once it has crossed the line.
-            for (const std::uint8_t b : bytes) {
-                const auto start = std::max(Clock::now(), m_lineFree);
-                m_lineFree = start + kByteTime;
-                std::this_thread::sleep_until(m_lineFree);
-                WriteAll(fd, &b, 1);
-            }
+            // Ten bit times per byte. The chunk shows up once its last byte has crossed the
+            // line, in one piece: a simulator that a busy machine preempts between two bytes
+            // must not split a burst that a radio sends without a pause.
+            const auto start = std::max(Clock::now(), m_lineFree);
+            m_lineFree = start + kByteTime * static_cast<long>(bytes.size());
+            std::this_thread::sleep_until(m_lineFree);
+            WriteAll(fd, bytes.data(), bytes.size());
         }
     }
 
