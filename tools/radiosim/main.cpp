@@ -255,12 +255,15 @@ int main(int argc, char** argv) {
         "Example: merlin-radiosim --link /tmp/radio --pace &\n"
         "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
     Options o;
-    app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path");
+    app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path")
+        ->type_name("PATH");
     app.add_option("--data", o.data, "start with the channels of this .mrl data file")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     app.add_option("--dump", o.dump,
                    "after every completed write, write the radio's channels to this file, as "
-                   "`merlin-cli show` prints a plan");
+                   "`merlin-cli show` prints a plan")
+        ->type_name("FILE");
     app.add_flag("--pace", o.pace, "send at the pace of a 9600-baud line (10 bit times a byte)");
     auto* faults = app.add_option_group("Faults");
     faults->add_flag("--silent", o.silent, "neither echo nor answer");
