@@ -290,6 +290,10 @@ struct RefusalRow {
     const char* text; // message shown, if any
 };
 
+void PrintTo(const RefusalRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class RefusalRows : public LinkProtocol, public ::testing::WithParamInterface<RefusalRow> {};
 } // namespace
 

@@ -197,6 +197,10 @@ struct FaultCase {
     std::chrono::milliseconds settle; // for answers still on their way after the end
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RadioFaults : public RadioEndToEnd, public ::testing::WithParamInterface<FaultCase> {};
 } // namespace
 
