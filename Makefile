@@ -36,8 +36,7 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERLIN_FUZZ=ON \
 	    -DMERLIN_GUI=OFF -DMERLIN_TESTS=OFF
 	cmake --build build-fuzz -j$(JOBS)
-	@for f in build-fuzz/fuzz/fuzz_*; do \
-	    echo "== $$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) -max_len=4096 || exit 1; done
+	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Bounded run of every fuzz target in a fuzz build, each from a seed corpus of real inputs.
+set -euo pipefail
+build=$1
+seconds=${2:-30}
+corpus=$build/corpus
+mkdir -p "$corpus/fuzz_datafile"
+"$build/tools/cli/merlin-cli" new "$corpus/fuzz_datafile/new.mrl"
+# Seeds of other targets come from their own seed scripts, when present.
+for seed in fuzz/seed_*.sh; do
+    [ -e "$seed" ] && bash "$seed" "$build" "$corpus"
+done
+for f in "$build"/fuzz/fuzz_*; do
+    name=$(basename "$f")
+    mkdir -p "$corpus/$name"
+    echo "== $name for ${seconds}s"
+    "$f" -max_total_time="$seconds" -max_len=4096 -use_value_profile=1 -print_final_stats=0 \
+        "$corpus/$name" 2>&1 | tail -n 3
+    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
+done
