@@ -1,12 +1,14 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "HeadlessForm.h"
+#include "RadioVerbs.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 using namespace merlin;
@@ -42,17 +44,23 @@ int RunShow(const std::string& path) {
         std::cout << '\n';
     }
     const auto& panel = f.form.panel;
-    std::cout << "PKEY\t"
-              << LabelOf(PKeyFunctions, panel.selection[kPKeyOption]).value_or("") << '\n';
+    std::cout << "PKEY\t" << LabelOf(PKeyFunctions, panel.selection[kPKeyOption]).value_or("")
+              << '\n';
     std::cout << "MODEL\t" << LabelOf(ModelList, panel.model).value_or("") << '\n';
     return 0;
+}
+
+void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
+    cmd.add_option("--port", port, "zero-based port index to use instead of the configured one")
+        ->check(CLI::Range(0, 255));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
-                 "Data files are the 2048-byte .mrl files of the window program."};
+                 "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
+                 "standard error with the window's texts."};
     app.require_subcommand(1);
 
     std::string newPath;
@@ -66,11 +74,44 @@ int main(int argc, char** argv) {
                 "channel, then its P-key function and model");
     cmdShow->add_option("FILE", showPath, "data file to read")->required();
 
+    std::string readPath;
+    std::optional<int> readPort;
+    auto* cmdRead = app.add_subcommand(
+        "read", "Read the radio on the configured port (Read from Radio), then save what it "
+                "holds to a data file as Save does");
+    cmdRead->add_option("FILE", readPath, "data file to write")->required();
+    AddPortOption(*cmdRead, readPort);
+
+    std::string writePath;
+    std::optional<int> writePort;
+    auto* cmdWrite = app.add_subcommand(
+        "write", "Open a data file as Open does, then write it to the radio on the configured "
+                 "port (Write to Radio)");
+    cmdWrite->add_option("FILE", writePath, "data file to read")->required();
+    AddPortOption(*cmdWrite, writePort);
+
+    auto* cmdSearch = app.add_subcommand(
+        "search", "Search the ports for the radio (Auto Search), from COM1 upwards; on success "
+                  "remember the port and print its COM number and device path");
+
+    app.footer("Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
+               "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "
+               "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
+               "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
+               "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
+               "Successful connection!! without an error.");
+
     CLI11_PARSE(app, argc, argv);
 
     if (*cmdNew)
         return RunNew(newPath);
     if (*cmdShow)
         return RunShow(showPath);
+    if (*cmdRead)
+        return RunRead(readPath, readPort);
+    if (*cmdWrite)
+        return RunWrite(writePath, writePort);
+    if (*cmdSearch)
+        return RunSearch();
     return 1;
 }

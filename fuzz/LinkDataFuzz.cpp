@@ -1,0 +1,64 @@
+// Any sequence of radio bursts, in a read or a write at any step: the exchange never reads or
+// writes out of bounds, never stores outside the channel block, and keeps its lists bounded.
+//
+// Input: byte 0 picks the direction and the frame, byte 1 the handshake count, byte 2 the
+// retry allowance, byte 3 how many bytes are outstanding (taken from what follows); then
+// bursts, each a length byte and that many bytes.
+#include "TestLinkForm.h"
+#include "link/EventLoop.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
+
+#include <cstdlib>
+
+using namespace merlin;
+
+namespace {
+class NoPause : public ILinkClock {
+public:
+    void Sleep(std::chrono::milliseconds) override {}
+    void Yield() override {}
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    static CEventLoop loop;
+    static NoPause clock;
+    CChannelPlan plan;
+    test::TestLinkForm form(plan);
+    CLinkExchange exchange(plan, form, loop, clock); // the port stays closed: writes go nowhere
+
+    g_nHandshake = static_cast<std::int8_t>(data[1] % 4);
+    g_nFrameCount = 10;
+    g_bTransferDone = false;
+    g_bErrorShown = false;
+    g_bCheckPending = (data[0] & 0x80) != 0;
+    g_byExpectedCheck = data[2];
+    g_bSearching = (data[0] & 0x40) != 0;
+    exchange.m_nLinkMode = data[0] & 1 ? CLinkExchange::kWriting : CLinkExchange::kReading;
+    exchange.m_nFrame = static_cast<std::uint8_t>((data[0] >> 1) % 14);
+    exchange.m_nReadPhase =
+        data[1] & 0x10 ? CLinkExchange::kPhaseModelAnswered : CLinkExchange::kPhaseStart;
+    exchange.m_nRetry = data[2] % 3;
+    form.locked = true;
+    std::size_t at = 4;
+    for (std::size_t i = 0; i < data[3] % 32 && at < size; ++i)
+        exchange.m_pSentBytes.push_back(data[at++]);
+
+    const auto blockBefore = plan.m_ChannelBlock.size();
+    while (at < size) {
+        const std::size_t length = data[at++];
+        for (std::size_t i = 0; i < length && at < size; ++i)
+            exchange.m_pComm->m_QueueRead.PutByte(data[at++]);
+        exchange.OnLinkData();
+        if (exchange.m_pRecvBytes.size() > CLinkExchange::kMaxBurst + 1u)
+            std::abort();
+        if (exchange.m_pComm->m_QueueRead.Count() != 0)
+            std::abort(); // every burst is taken or discarded whole
+    }
+    if (plan.m_ChannelBlock.size() != blockBefore)
+        std::abort();
+    return 0;
+}

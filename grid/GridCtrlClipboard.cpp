@@ -1,0 +1,196 @@
+// Copy, cut, paste, clear and select all, with the clipboard's plain text.
+
+#include "grid/GridCellBase.h"
+#include "grid/GridCtrl.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace merlin {
+namespace {
+
+// A line's fields, split at every tab or comma. A separator ending the line adds no field.
+QStringList SplitFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char(',')) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field.push_back(c);
+        }
+    }
+    const bool endsWithSeparator =
+        !line.isEmpty() && (line.back() == QLatin1Char('\t') || line.back() == QLatin1Char(','));
+    if (!endsWithSeparator)
+        fields.push_back(field);
+    return fields;
+}
+
+} // namespace
+
+std::unique_ptr<QMimeData> CGridCtrl::CopyTextFromGrid() const {
+    const CGridCellRange sel = GetSelectedCellRange();
+    if (!IsValid(sel))
+        return nullptr;
+    QString text;
+    for (int row = sel.minRow; row <= sel.maxRow; ++row) {
+        if (GetRowHeight(row) == 0)
+            continue;
+        for (int col = sel.minCol; col <= sel.maxCol; ++col) {
+            if (GetColumnWidth(col) == 0)
+                continue;
+            const CGridCellBase* cell = GetCell(row, col);
+            if (cell && cell->IsSelected())
+                text += cell->GetText();
+            if (col != sel.maxCol)
+                text += QLatin1Char('\t');
+        }
+        if (row != sel.maxRow)
+            text += QLatin1Char('\n');
+    }
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(text);
+    return mime;
+}
+
+void CGridCtrl::OnEditCopy() {
+    if (std::unique_ptr<QMimeData> mime = CopyTextFromGrid())
+        QGuiApplication::clipboard()->setMimeData(mime.release());
+}
+
+void CGridCtrl::OnEditCut() {
+    if (!m_bEditable)
+        return;
+    std::unique_ptr<QMimeData> mime = CopyTextFromGrid();
+    if (!mime)
+        return;
+    QGuiApplication::clipboard()->setMimeData(mime.release());
+    CutSelectedText();
+}
+
+void CGridCtrl::CutSelectedText() {
+    if (m_bTransferLock || !m_bEditable)
+        return;
+    // The listeners may change the selection while cells are cleared: work on a copy, in
+    // reading order.
+    std::vector<CGridCellPos> cells;
+    cells.reserve(m_SelectedCellMap.size());
+    for (const auto& entry : m_SelectedCellMap)
+        cells.push_back(entry.second);
+    std::sort(cells.begin(), cells.end(), [](CGridCellPos a, CGridCellPos b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    for (const CGridCellPos pos : cells)
+        ValidateAndModifyCellContents(pos.row, pos.col, QString());
+}
+
+void CGridCtrl::OnEditPaste() {
+    if (!m_bEditable)
+        return;
+    const CGridCellRange sel = GetSelectedCellRange();
+    CGridCellPos target = IsValid(sel) ? sel.GetTopLeft() : m_idCurrentCell;
+    if (!IsValid(target))
+        target = GetTopLeftNonFixedCell();
+    if (!IsValid(target))
+        return;
+    if ((m_nPasteColumn >= 0 && target.col != m_nPasteColumn) || m_bTransferLock)
+        return;
+    if (const CGridCellBase* cell = GetCell(target.row, target.col); cell && cell->IsEditing()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(cell->GetEditWnd())) {
+            edit->paste();
+            return;
+        }
+    }
+    if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData())
+        PasteTextToGrid(target, mime, true);
+}
+
+bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool selectPasted) {
+    if (!IsValid(target) || !IsCellEditable(target) || !clip || !clip->hasText())
+        return false;
+    const QString text = clip->text();
+    CGridCellRange pasted(target.row, target.col, -1, -1);
+
+    int row = target.row - 1;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        row = FirstVisibleRowFrom(row + 1, 1, m_nRows);
+        if (row >= m_nRows)
+            break;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        int col = target.col - 1;
+        for (const QString& field : SplitFields(line)) {
+            col = FirstVisibleColFrom(col + 1, 1, m_nCols);
+            if (col >= m_nCols)
+                break;
+            ValidateAndModifyCellContents(row, col, field.trimmed());
+            SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
+            pasted.maxRow = std::max(pasted.maxRow, row);
+            pasted.maxCol = std::max(pasted.maxCol, col);
+        }
+    }
+    if (selectPasted) {
+        SetSelectedRange(pasted, true);
+    } else {
+        ResetSelectedRange();
+        Refresh();
+    }
+    return true;
+}
+
+void CGridCtrl::OnEditSelectAll() {
+    SendMessageToParent(m_LeftClickDownCell.row, m_LeftClickDownCell.col, GRIDN_SELCHANGING);
+    SelectAllCells();
+    SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GRIDN_SELCHANGED);
+}
+
+bool CGridCtrl::IsCommandEnabled(int commandId) const {
+    switch (commandId) {
+    case ID_EDIT_COPY:
+        return GetSelectedCount() > 0;
+    case ID_EDIT_CUT:
+        return m_bEditable && GetSelectedCount() > 0;
+    case ID_EDIT_PASTE: {
+        if (!IsValid(m_idCurrentCell) || !IsCellEditable(m_idCurrentCell))
+            return false;
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        return mime && mime->hasText();
+    }
+    case ID_EDIT_SELECT_ALL:
+        return m_bEnableSelection;
+    default:
+        return false;
+    }
+}
+
+bool CGridCtrl::ExecuteCommand(int commandId) {
+    if (!IsCommandEnabled(commandId))
+        return false;
+    switch (commandId) {
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        break;
+    case ID_EDIT_CUT:
+        OnEditCut();
+        break;
+    case ID_EDIT_PASTE:
+        OnEditPaste();
+        break;
+    case ID_EDIT_SELECT_ALL:
+        OnEditSelectAll();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace merlin

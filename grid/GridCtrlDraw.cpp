@@ -1,0 +1,689 @@
+// The grid's geometry, painting and scrolling.
+
+#include "grid/GridCell.h"
+#include "grid/GridCtrl.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace merlin {
+namespace {
+
+int ClampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX));
+}
+
+} // namespace
+
+QRect CGridCtrl::GetClientRect() const {
+    return viewport()->rect();
+}
+
+// ---- Geometry ----
+
+CGridCellPos CGridCtrl::GetTopLeftNonFixedCell(bool forceRecalc) const {
+    if (m_idTopLeftCell.IsValid() && !forceRecalc)
+        return m_idTopLeftCell;
+    const int hpos = GetScrollPos32(Qt::Horizontal);
+    const int vpos = GetScrollPos32(Qt::Vertical);
+    int col = m_nFixedCols;
+    for (long long x = 0; x < hpos && col < m_nCols - 1; ++col)
+        x += m_arColWidths[static_cast<std::size_t>(col)];
+    int row = m_nFixedRows;
+    for (long long y = 0; y < vpos && row < m_nRows - 1; ++row)
+        y += m_arRowHeights[static_cast<std::size_t>(row)];
+    m_idTopLeftCell = CGridCellPos(row, col);
+    return m_idTopLeftCell;
+}
+
+CGridCellRange CGridCtrl::GetVisibleNonFixedCellRange(QRect* rect, bool forceRecalc) const {
+    const QRect client = GetClientRect();
+    const CGridCellPos tl = GetTopLeftNonFixedCell(forceRecalc);
+
+    int bottom = GetFixedRowHeight();
+    int row = tl.row;
+    for (; row < m_nRows; ++row) {
+        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
+        if (bottom >= client.height()) {
+            bottom = client.height();
+            break;
+        }
+    }
+    const int maxRow = std::min(row, m_nRows - 1);
+
+    int right = GetFixedColumnWidth();
+    int col = tl.col;
+    for (; col < m_nCols; ++col) {
+        right += m_arColWidths[static_cast<std::size_t>(col)];
+        if (right >= client.width()) {
+            right = client.width();
+            break;
+        }
+    }
+    const int maxCol = std::min(col, m_nCols - 1);
+    if (rect)
+        *rect = QRect(0, 0, right, bottom);
+    return CGridCellRange(tl.row, tl.col, maxRow, maxCol);
+}
+
+CGridCellRange CGridCtrl::GetUnobstructedNonFixedCellRange(bool forceRecalc) const {
+    const QRect client = GetClientRect();
+    const CGridCellPos tl = GetTopLeftNonFixedCell(forceRecalc);
+
+    int bottom = GetFixedRowHeight();
+    int row = tl.row;
+    for (; row < m_nRows; ++row) {
+        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
+        if (bottom >= client.height())
+            break;
+    }
+    int maxRow = std::min(row, m_nRows - 1);
+    if (maxRow > 0 && bottom > client.height())
+        --maxRow;
+
+    int right = GetFixedColumnWidth();
+    int col = tl.col;
+    for (; col < m_nCols; ++col) {
+        right += m_arColWidths[static_cast<std::size_t>(col)];
+        if (right >= client.width())
+            break;
+    }
+    int maxCol = std::min(col, m_nCols - 1);
+    if (maxCol > 0 && right > client.width())
+        --maxCol;
+    return CGridCellRange(tl.row, tl.col, maxRow, maxCol);
+}
+
+bool CGridCtrl::GetCellOrigin(int row, int col, QPoint* origin) const {
+    if (!IsValid(row, col) || !origin)
+        return false;
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    if ((col >= m_nFixedCols && col < tl.col) || (row >= m_nFixedRows && row < tl.row))
+        return false;
+    long long x = 0;
+    if (col < m_nFixedCols) {
+        for (int c = 0; c < col; ++c)
+            x += m_arColWidths[static_cast<std::size_t>(c)];
+    } else {
+        x = GetFixedColumnWidth();
+        for (int c = tl.col; c < col; ++c)
+            x += m_arColWidths[static_cast<std::size_t>(c)];
+    }
+    long long y = 0;
+    if (row < m_nFixedRows) {
+        for (int r = 0; r < row; ++r)
+            y += m_arRowHeights[static_cast<std::size_t>(r)];
+    } else {
+        y = GetFixedRowHeight();
+        for (int r = tl.row; r < row; ++r)
+            y += m_arRowHeights[static_cast<std::size_t>(r)];
+    }
+    *origin = QPoint(ClampToInt(x), ClampToInt(y));
+    return true;
+}
+
+bool CGridCtrl::GetCellRect(int row, int col, QRect* rect) const {
+    QPoint origin;
+    if (!rect || !GetCellOrigin(row, col, &origin))
+        return false;
+    *rect = QRect(origin, QSize(GetColumnWidth(col), GetRowHeight(row)));
+    return true;
+}
+
+bool CGridCtrl::GetCellRangeRect(const CGridCellRange& range, QRect* rect) const {
+    QPoint origin;
+    if (!rect || !IsValid(range) || !GetCellOrigin(range.minRow, range.minCol, &origin))
+        return false;
+    long long width = 0;
+    for (int c = range.minCol; c <= range.maxCol; ++c)
+        width += m_arColWidths[static_cast<std::size_t>(c)];
+    long long height = 0;
+    for (int r = range.minRow; r <= range.maxRow; ++r)
+        height += m_arRowHeights[static_cast<std::size_t>(r)];
+    *rect = QRect(origin, QSize(ClampToInt(width), ClampToInt(height)));
+    return true;
+}
+
+CGridCellPos CGridCtrl::GetCellFromPt(QPoint point, bool allowFixed) const {
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    if (!allowFixed && !tl.IsValid())
+        return {};
+
+    const int fixedW = GetFixedColumnWidth();
+    int col = -1;
+    if (point.x() >= 0 && (allowFixed || point.x() >= fixedW)) {
+        if (point.x() < fixedW) {
+            long long x = 0;
+            for (col = 0; col < m_nFixedCols; ++col) {
+                x += m_arColWidths[static_cast<std::size_t>(col)];
+                if (x > point.x())
+                    break;
+            }
+        } else {
+            long long x = fixedW;
+            for (col = tl.col; col < m_nCols; ++col) {
+                x += m_arColWidths[static_cast<std::size_t>(col)];
+                if (x > point.x())
+                    break;
+            }
+            if (col >= m_nCols)
+                col = -1;
+        }
+    }
+
+    const int fixedH = GetFixedRowHeight();
+    int row = -1;
+    if (point.y() >= 0 && (allowFixed || point.y() >= fixedH)) {
+        if (point.y() < fixedH) {
+            long long y = 0;
+            for (row = 0; row < m_nFixedRows; ++row) {
+                y += m_arRowHeights[static_cast<std::size_t>(row)];
+                if (y > point.y())
+                    break;
+            }
+        } else {
+            long long y = fixedH;
+            for (row = tl.row; row < m_nRows; ++row) {
+                y += m_arRowHeights[static_cast<std::size_t>(row)];
+                if (y > point.y())
+                    break;
+            }
+            if (row >= m_nRows)
+                row = -1;
+        }
+    }
+    if (row < 0 || col < 0)
+        return {};
+    return CGridCellPos(row, col);
+}
+
+bool CGridCtrl::IsCellVisible(int row, int col) const {
+    if (!m_bHasWindow || !IsValid(row, col))
+        return false;
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    if ((col >= m_nFixedCols && col < tl.col) || (row >= m_nFixedRows && row < tl.row))
+        return false;
+    const QRect client = GetClientRect();
+    // Walk only as far as the client area reaches: a far-off cell costs no more than a near one.
+    long long x = col < m_nFixedCols ? 0 : GetFixedColumnWidth();
+    for (int c = col < m_nFixedCols ? 0 : tl.col; c < col; ++c) {
+        x += m_arColWidths[static_cast<std::size_t>(c)];
+        if (x >= client.width())
+            return false;
+    }
+    long long y = row < m_nFixedRows ? 0 : GetFixedRowHeight();
+    for (int r = row < m_nFixedRows ? 0 : tl.row; r < row; ++r) {
+        y += m_arRowHeights[static_cast<std::size_t>(r)];
+        if (y >= client.height())
+            return false;
+    }
+    return x < client.width() && y < client.height();
+}
+
+// ---- Repaint ----
+
+void CGridCtrl::Refresh() {
+    if (m_bHasWindow && m_bAllowDraw)
+        viewport()->update();
+}
+
+void CGridCtrl::SetRedraw(bool allow, bool resetScrollBars) {
+    if (allow && !m_bAllowDraw) {
+        m_bAllowDraw = true;
+        Refresh();
+    }
+    m_bAllowDraw = allow;
+    if (resetScrollBars)
+        ResetScrollBars();
+}
+
+bool CGridCtrl::InvalidateCellRect(int row, int col) {
+    if (!m_bHasWindow || !m_bAllowDraw || !IsCellVisible(row, col))
+        return false;
+    QRect rect;
+    if (!GetCellRect(row, col, &rect))
+        return false;
+    viewport()->update(rect);
+    return true;
+}
+
+// Painting happens in paint events only, so a redraw is an invalidation of the cell.
+bool CGridCtrl::RedrawCell(int row, int col) {
+    return InvalidateCellRect(row, col);
+}
+
+bool CGridCtrl::RedrawRow(int row) {
+    bool any = false;
+    for (int col = 0; col < m_nCols; ++col)
+        any = RedrawCell(row, col) || any;
+    return any;
+}
+
+bool CGridCtrl::RedrawColumn(int col) {
+    bool any = false;
+    for (int row = 0; row < m_nRows; ++row) {
+        if (row >= m_nFixedRows && row < GetTopLeftNonFixedCell().row)
+            continue;
+        if (!RedrawCell(row, col) && row >= m_nFixedRows)
+            break;
+        any = true;
+    }
+    return any;
+}
+
+// ---- Painting ----
+
+void CGridCtrl::paintEvent(QPaintEvent* e) {
+    QPainter painter(viewport());
+    OnDraw(&painter, e->rect());
+}
+
+void CGridCtrl::FillBackground(QPainter* painter, const QRect& clip, const CGridCellRange& visible,
+                               const QRect& visibleRect) {
+    Q_UNUSED(visible);
+    const QRect client = GetClientRect();
+    const int fixedW = GetFixedColumnWidth();
+    const int fixedH = GetFixedRowHeight();
+    const auto fill = [&](const QRect& area, GridColour clr) {
+        const QRect part = area.intersected(clip);
+        if (!part.isEmpty())
+            painter->fillRect(part, ToQColor(clr));
+    };
+    fill(QRect(0, 0, fixedW, fixedH), GetDefaultCell(true, true)->GetBackClr());
+    fill(QRect(0, fixedH, fixedW, visibleRect.height() - fixedH),
+         GetDefaultCell(false, true)->GetBackClr());
+    fill(QRect(fixedW - 1, 0, visibleRect.width() - fixedW + 1, fixedH),
+         GetDefaultCell(true, false)->GetBackClr());
+    fill(QRect(fixedW, fixedH, visibleRect.width() - fixedW, visibleRect.height() - fixedH),
+         GetDefaultCell(false, false)->GetBackClr());
+    fill(QRect(visibleRect.width(), 0, client.width() - visibleRect.width(), client.height()),
+         m_crGridBkColour);
+    fill(
+        QRect(0, visibleRect.height(), visibleRect.width(), client.height() - visibleRect.height()),
+        m_crGridBkColour);
+}
+
+void CGridCtrl::DrawCellGroup(QPainter* painter, const QRect& clip, int row0, int row1, int col0,
+                              int col1, int x0, int y0, bool clipTest) {
+    int y = y0;
+    for (int row = row0; row <= row1; ++row) {
+        const int h = m_arRowHeights[static_cast<std::size_t>(row)];
+        if (h <= 0)
+            continue;
+        if (clipTest && y > clip.bottom())
+            break;
+        if (clipTest && y + h - 1 < clip.top()) {
+            y += h;
+            continue;
+        }
+        int x = x0;
+        for (int col = col0; col <= col1; ++col) {
+            const int w = m_arColWidths[static_cast<std::size_t>(col)];
+            if (w <= 0)
+                continue;
+            if (clipTest && x > clip.right())
+                break;
+            if (clipTest && x + w - 1 < clip.left()) {
+                x += w;
+                continue;
+            }
+            if (CGridCellBase* cell = GetCell(row, col)) {
+                cell->SetCoords(row, col);
+                cell->Draw(painter, row, col, QRect(x, y, w, h), false);
+            }
+            x += w;
+        }
+        y += h;
+    }
+}
+
+void CGridCtrl::OnDraw(QPainter* painter, const QRect& clip) {
+    if (!m_bAllowDraw || !painter || clip.isEmpty())
+        return;
+
+    QRect visibleRect;
+    const CGridCellRange visible = GetVisibleNonFixedCellRange(&visibleRect);
+    FillBackground(painter, clip, visible, visibleRect);
+
+    const int fixedH = GetFixedRowHeight();
+    const int fixedW = GetFixedColumnWidth();
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+
+    DrawCellGroup(painter, clip, 0, m_nFixedRows - 1, 0, m_nFixedCols - 1, 0, 0, false);
+    DrawCellGroup(painter, clip, tl.row, visible.maxRow, 0, m_nFixedCols - 1, 0, fixedH, true);
+    DrawCellGroup(painter, clip, 0, m_nFixedRows - 1, tl.col, visible.maxCol, fixedW, 0, true);
+    DrawCellGroup(painter, clip, tl.row, visible.maxRow, tl.col, visible.maxCol, fixedW, fixedH,
+                  true);
+
+    // Grid lines go over the cells, on the non-fixed area only.
+    painter->setPen(ToQColor(m_crGridLineColour));
+    if (m_nGridLines == GRIDLINES_VERT || m_nGridLines == GRIDLINES_BOTH) {
+        int x = fixedW;
+        for (int col = tl.col; col <= visible.maxCol; ++col) {
+            const int w = m_arColWidths[static_cast<std::size_t>(col)];
+            if (w <= 0)
+                continue;
+            x += w;
+            painter->drawLine(x - 1, fixedH, x - 1, visibleRect.height() - 1);
+        }
+    }
+    if (m_nGridLines == GRIDLINES_HORZ || m_nGridLines == GRIDLINES_BOTH) {
+        int y = fixedH;
+        for (int row = tl.row; row <= visible.maxRow; ++row) {
+            const int h = m_arRowHeights[static_cast<std::size_t>(row)];
+            if (h <= 0)
+                continue;
+            y += h;
+            painter->drawLine(fixedW, y - 1, visibleRect.width() - 1, y - 1);
+        }
+    }
+}
+
+// ---- Scroll bars ----
+
+int CGridCtrl::GetScrollPos32(Qt::Orientation bar) const {
+    return bar == Qt::Horizontal ? horizontalScrollBar()->value() : verticalScrollBar()->value();
+}
+
+bool CGridCtrl::SetScrollPos32(Qt::Orientation bar, int pos) {
+    m_idTopLeftCell = {};
+    QScrollBar* sb = bar == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    sb->setValue(pos);
+    return true;
+}
+
+void CGridCtrl::ResetScrollBars() {
+    m_idTopLeftCell = {};
+    if (!m_bAllowDraw || !m_bHasWindow || m_bInScrollReset)
+        return;
+    const int frame = frameWidth();
+    const QSize area(width() - 2 * frame, height() - 2 * frame);
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    m_bInScrollReset = true;
+
+    QScrollBar* hbar = horizontalScrollBar();
+    QScrollBar* vbar = verticalScrollBar();
+    const int fixedW = GetFixedColumnWidth();
+    const int fixedH = GetFixedRowHeight();
+    int visibleW = area.width() - fixedW;
+    int visibleH = area.height() - fixedH;
+    bool showH = false;
+    bool showV = false;
+    long long virtualW = 0;
+    long long virtualH = 0;
+    if (visibleW > 0 && visibleH > 0) {
+        virtualW = GetVirtualWidth() - fixedW;
+        virtualH = GetVirtualHeight() - fixedH;
+        const int barW = vbar->sizeHint().width();
+        const int barH = hbar->sizeHint().height();
+        showV = visibleH < virtualH;
+        if (showV)
+            visibleW -= barW;
+        showH = visibleW < virtualW;
+        if (showH) {
+            visibleH -= barH;
+            // The horizontal bar can take the room the last rows needed.
+            if (!showV && visibleH < virtualH) {
+                showV = true;
+                visibleW -= barW;
+            }
+        }
+        visibleW = std::max(visibleW, 0);
+        visibleH = std::max(visibleH, 0);
+    }
+
+    m_nHScrollMax = showH ? ClampToInt(virtualW - 1) : 0;
+    m_nVScrollMax = showV ? ClampToInt(virtualH - 1) : 0;
+    hbar->setRange(0, showH ? ClampToInt(virtualW - visibleW) : 0);
+    hbar->setPageStep(showH ? visibleW : 0);
+    hbar->setSingleStep(1);
+    vbar->setRange(0, showV ? ClampToInt(virtualH - visibleH) : 0);
+    vbar->setPageStep(showV ? visibleH : 0);
+    vbar->setSingleStep(1);
+    setHorizontalScrollBarPolicy(showH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(showV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_nBarState = (showH ? 1 : 0) | (showV ? 2 : 0);
+    m_idTopLeftCell = {};
+    m_bInScrollReset = false;
+}
+
+void CGridCtrl::scrollContentsBy(int, int) {
+    // The cells are laid out from the top-left cell, so a scroll is a full repaint.
+    m_idTopLeftCell = {};
+    Refresh();
+}
+
+int CGridCtrl::FirstVisibleRowFrom(int row, int step, int limit) const {
+    while (row != limit && row >= 0 && row < m_nRows &&
+           m_arRowHeights[static_cast<std::size_t>(row)] <= 0)
+        row += step;
+    return row;
+}
+
+int CGridCtrl::FirstVisibleColFrom(int col, int step, int limit) const {
+    while (col != limit && col >= 0 && col < m_nCols &&
+           m_arColWidths[static_cast<std::size_t>(col)] <= 0)
+        col += step;
+    return col;
+}
+
+void CGridCtrl::ScrollBy(Qt::Orientation bar, GridScroll code, int trackPos) {
+    EndEditing();
+    const bool horz = bar == Qt::Horizontal;
+    QScrollBar* sb = horz ? horizontalScrollBar() : verticalScrollBar();
+    const int pos = sb->value();
+    const int maxPos = sb->maximum();
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    const int first = horz ? m_nFixedCols : m_nFixedRows;
+    const int count = horz ? m_nCols : m_nRows;
+    const std::vector<int>& sizes = horz ? m_arColWidths : m_arRowHeights;
+    const int tlIndex = horz ? tl.col : tl.row;
+    const int page = horz ? GetClientRect().width() - GetFixedColumnWidth()
+                          : GetClientRect().height() - GetFixedRowHeight();
+
+    int next = pos;
+    switch (code) {
+    case GridScroll::LineForward:
+        if (pos < maxPos) {
+            const int index = horz ? FirstVisibleColFrom(tlIndex, 1, count)
+                                   : FirstVisibleRowFrom(tlIndex, 1, count);
+            if (index >= 0 && index < count)
+                next = pos + sizes[static_cast<std::size_t>(index)];
+        }
+        break;
+    case GridScroll::LineBack:
+        if (pos > 0 && tlIndex > first) {
+            const int index = horz ? FirstVisibleColFrom(tlIndex - 1, -1, first)
+                                   : FirstVisibleRowFrom(tlIndex - 1, -1, first);
+            next = std::max(0, pos - sizes[static_cast<std::size_t>(std::max(index, first))]);
+        }
+        break;
+    case GridScroll::PageForward:
+        next = std::clamp(pos + std::max(page, 0), 0, maxPos);
+        break;
+    case GridScroll::PageBack:
+        next = std::clamp(pos - std::max(page, 0), 0, maxPos);
+        break;
+    case GridScroll::ThumbTrack:
+        next = trackPos;
+        break;
+    case GridScroll::ToStart:
+        next = 0;
+        break;
+    case GridScroll::ToEnd:
+        next = maxPos;
+        break;
+    }
+    next = std::clamp(next, 0, maxPos);
+    if (next != pos)
+        SetScrollPos32(bar, next);
+}
+
+void CGridCtrl::OnHScroll(GridScroll code, int trackPos) {
+    ScrollBy(Qt::Horizontal, code, trackPos);
+}
+
+void CGridCtrl::OnVScroll(GridScroll code, int trackPos) {
+    ScrollBy(Qt::Vertical, code, trackPos);
+}
+
+void CGridCtrl::ApplyScrollAction(Qt::Orientation bar, int action) {
+    QScrollBar* sb = bar == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    GridScroll code;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        code = GridScroll::LineForward;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        code = GridScroll::LineBack;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        code = GridScroll::PageForward;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        code = GridScroll::PageBack;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        code = GridScroll::ToStart;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        code = GridScroll::ToEnd;
+        break;
+    default:
+        // Thumb tracking: the bar's own position is the scroll position.
+        EndEditing();
+        return;
+    }
+    // The bar has already moved its slider by its own step; the grid's step replaces it.
+    ScrollBy(bar, code, 0);
+    sb->setSliderPosition(sb->value());
+}
+
+void CGridCtrl::wheelEvent(QWheelEvent* e) {
+    OnMouseWheel(e->angleDelta().y());
+    e->accept();
+}
+
+void CGridCtrl::OnMouseWheel(int delta) {
+    if (m_nRowsPerWheelNotch == -1) {
+        const int pages = delta / 120;
+        for (int i = 0; i < std::abs(pages); ++i)
+            OnVScroll(pages > 0 ? GridScroll::PageBack : GridScroll::PageForward);
+        return;
+    }
+    const int lines = delta * m_nRowsPerWheelNotch / 120;
+    for (int i = 0; i < std::abs(lines); ++i)
+        OnVScroll(lines > 0 ? GridScroll::LineBack : GridScroll::LineForward);
+}
+
+void CGridCtrl::EnsureVisible(int row, int col) {
+    if (!m_bAllowDraw || !m_bHasWindow || !IsValid(row, col))
+        return;
+    const CGridCellRange visible = GetVisibleNonFixedCellRange();
+
+    if (col >= m_nFixedCols) {
+        int steps = 0;
+        if (col > visible.maxCol) {
+            for (int c = visible.maxCol + 1; c <= col; ++c)
+                steps += GetColumnWidth(c) > 0 ? 1 : 0;
+            for (int i = 0; i < steps; ++i)
+                OnHScroll(GridScroll::LineForward);
+        } else if (col < visible.minCol) {
+            for (int c = col; c < visible.minCol; ++c)
+                steps += GetColumnWidth(c) > 0 ? 1 : 0;
+            for (int i = 0; i < steps; ++i)
+                OnHScroll(GridScroll::LineBack);
+        }
+    }
+    if (row >= m_nFixedRows) {
+        int steps = 0;
+        if (row > visible.maxRow) {
+            for (int r = visible.maxRow + 1; r <= row; ++r)
+                steps += GetRowHeight(r) > 0 ? 1 : 0;
+            for (int i = 0; i < steps; ++i)
+                OnVScroll(GridScroll::LineForward);
+        } else if (row < visible.minRow) {
+            for (int r = row; r < visible.minRow; ++r)
+                steps += GetRowHeight(r) > 0 ? 1 : 0;
+            for (int i = 0; i < steps; ++i)
+                OnVScroll(GridScroll::LineBack);
+        }
+    }
+
+    // A cell still cut off at the right or bottom edge: one more line at a time, for as long
+    // as the scroll position still moves.
+    const QRect client = GetClientRect();
+    QRect rect;
+    while (col >= m_nFixedCols && GetCellRect(row, col, &rect) && rect.right() >= client.width() &&
+           rect.left() > GetFixedColumnWidth()) {
+        const int before = GetScrollPos32(Qt::Horizontal);
+        OnHScroll(GridScroll::LineForward);
+        if (GetScrollPos32(Qt::Horizontal) == before)
+            break;
+    }
+    while (row >= m_nFixedRows && GetCellRect(row, col, &rect) &&
+           rect.bottom() >= client.height() && rect.top() > GetFixedRowHeight()) {
+        const int before = GetScrollPos32(Qt::Vertical);
+        OnVScroll(GridScroll::LineForward);
+        if (GetScrollPos32(Qt::Vertical) == before)
+            break;
+    }
+}
+
+// ---- Window events ----
+
+void CGridCtrl::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    if (m_bInResize || !m_bHasWindow)
+        return;
+    m_bInResize = true;
+    EndEditing();
+    ResetScrollBars();
+    m_bInResize = false;
+}
+
+void CGridCtrl::changeEvent(QEvent* e) {
+    QAbstractScrollArea::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        OnFontChange();
+    else if (e->type() == QEvent::PaletteChange)
+        OnSysColorChange();
+}
+
+void CGridCtrl::OnFontChange() {
+    const QFont f = font();
+    for (CGridDefaultCell* def : {m_cellDefault.get(), m_cellFixedColDef.get(),
+                                  m_cellFixedRowDef.get(), m_cellFixedRowColDef.get()})
+        def->SetFont(&f);
+    Refresh();
+}
+
+void CGridCtrl::OnSysColorChange() {
+    const QPalette pal = palette();
+    const GridColour windowText = FromQColor(pal.color(QPalette::Text));
+    const GridColour window = FromQColor(pal.color(QPalette::Base));
+    const GridColour shadow = FromQColor(pal.color(QPalette::Dark));
+    for (CGridDefaultCell* def : {m_cellDefault.get(), m_cellFixedColDef.get(),
+                                  m_cellFixedRowDef.get(), m_cellFixedRowColDef.get()}) {
+        if (def->GetTextClr() == m_crWindowText)
+            def->SetTextClr(windowText);
+        if (def->GetBackClr() == m_crWindowColour)
+            def->SetBackClr(window);
+    }
+    if (m_crGridBkColour == m_crShadow)
+        m_crGridBkColour = shadow;
+    m_crWindowText = windowText;
+    m_crWindowColour = window;
+    m_cr3DFace = FromQColor(pal.color(QPalette::Button));
+    m_crShadow = shadow;
+    Refresh();
+}
+
+} // namespace merlin

@@ -1,0 +1,7 @@
+#include "grid/GridNotify.h"
+
+namespace merlin {
+
+QPointer<QObject> g_hLinkWnd;
+
+} // namespace merlin

@@ -1,0 +1,68 @@
+#pragma once
+// The drop-down list a combo cell opens over itself. It opens its list at once, and reports the
+// chosen text to the grid when it loses the focus or a key ends it.
+
+#include "grid/GridDefs.h"
+#include "grid/InPlaceEditorBase.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+namespace merlin {
+
+class CGridCtrl;
+
+class CInPlaceCombo : public QComboBox, public CInPlaceEditorBase {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxListWidth = 200;
+
+    // listStyle: CBS_DROPDOWN (editable) or CBS_DROPDOWNLIST (choose only).
+    CInPlaceCombo(CGridCtrl* grid, const QRect& rect, unsigned listStyle, int id, int row, int col,
+                  GridColour crFore, GridColour crBack, const QStringList& options,
+                  const QString& initText, unsigned firstChar);
+    ~CInPlaceCombo() override;
+
+    void EndEdit() override;
+    void Detach() override;
+
+    // The width of the opened list: the widest option plus a scroll bar and a digit, at most
+    // kMaxListWidth pixels (never narrower than the combo itself when shown).
+    int ListWidth() const;
+    // The text the edit ends with. A drop-down list on which nothing was chosen keeps the
+    // cell's text.
+    QString CurrentText() const;
+    int GetLastKey() const { return m_nLastChar; }
+
+    void showPopup() override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    // Selects the first option that begins with the text (case-insensitive); -1 when none.
+    void SelectMatching(const QString& text);
+    // Key from the combo or its open list: true when it ended the edit.
+    bool HandleEndKey(int key, Qt::KeyboardModifiers modifiers, bool fromList);
+    void LeaveToGrid(int key, Qt::KeyboardModifiers modifiers);
+    bool OwnsWidget(const QWidget* w) const;
+
+    QPointer<CGridCtrl> m_pGrid;
+    int m_nNumLines = 4;
+    QString m_sInitText;
+    int m_nRow;
+    int m_nCol;
+    int m_nLastChar = 0;
+    Qt::KeyboardModifiers m_LastModifiers;
+    bool m_bExitOnArrows = false;
+    GridColour m_crForeClr;
+    GridColour m_crBackClr;
+    int m_nID;
+    bool m_bEnded = false;
+};
+
+} // namespace merlin

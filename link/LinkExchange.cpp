@@ -1,0 +1,248 @@
+#include "link/LinkExchange.h"
+
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "link/LinkTrace.h"
+#include "link/SerialPorts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace merlin {
+
+using namespace std::chrono_literals;
+
+CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui,
+                             ILinkClock& clock, LinkTiming timing)
+    : m_pComm(std::make_unique<CSerialLink>()), m_plan(plan), m_form(form), m_ui(ui),
+      m_clock(clock), m_timing(timing) {
+    m_pSentBytes.reserve(kMaxBurst);
+    m_pRecvBytes.reserve(2 * kMaxBurst);
+    m_pComm->SetReceiver([this](std::stop_token cancel) {
+        IUiDispatcher* window = g_hLinkWnd.load();
+        return window && window->RunAndWait([this] { OnLinkData(); }, cancel);
+    });
+    m_pComm->SetNotice([this, alive = std::weak_ptr<int>(m_alive)](std::string_view text) {
+        m_ui.Post([this, alive, message = std::string(text)] {
+            if (!alive.expired())
+                m_form.Prompt().Notice(message);
+        });
+    });
+    g_hLinkWnd = &m_ui;
+}
+
+CLinkExchange::~CLinkExchange() {
+    m_ui.KillTimer(kSearchTimerId);
+    m_pComm->Close(); // joins the watch thread before anything it reaches goes away
+    IUiDispatcher* mine = &m_ui;
+    g_hLinkWnd.compare_exchange_strong(mine, nullptr);
+    ReapWatchdogs(true);
+}
+
+std::uint8_t CLinkExchange::CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
+    std::uint8_t sum = 0;
+    for (std::uint8_t i = 0; i < n; ++i)
+        sum = static_cast<std::uint8_t>(sum + bytes[i]);
+    return static_cast<std::uint8_t>(~sum);
+}
+
+bool CLinkExchange::SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause) {
+    const std::uint8_t buffer[1] = {b};
+    const bool written = m_pComm->Write(buffer, 1) == 1;
+    m_pSentBytes.push_back(b);
+    m_clock.Sleep(pause);
+    return written;
+}
+
+bool CLinkExchange::OpenPort(int index) {
+    const auto path = PortDevicePath(index);
+    if (!path) {
+        m_pComm->m_strPortName.clear();
+        return false;
+    }
+    return m_pComm->Open(*path, kBaud, 0);
+}
+
+int CLinkExchange::OpenLinkPort() {
+    m_nPortIndex = g_nComPort;
+    if (OpenPort(m_nPortIndex)) {
+        char pane[64];
+        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex + 1);
+        m_form.SetPortPane(pane);
+        return 0;
+    }
+    std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+    CloseLinkPort();
+    m_clock.Sleep(500ms);
+    if (!OpenPort(m_nPortIndex)) {
+        std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+        m_form.Prompt().Error(LinkText::kCantOpenPort);
+    }
+    return -1;
+}
+
+void CLinkExchange::CloseLinkPort() {
+    if (m_pComm->IsOpen())
+        m_pComm->Close();
+    m_form.SetTransferLock(false);
+    m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+}
+
+int CLinkExchange::EndLinkExchange() {
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    CloseLinkPort();
+    m_form.SetTransferLock(false);
+    m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+    return 0;
+}
+
+void CLinkExchange::EnableTransferControls(bool enable) {
+    m_form.EnableTransferControls(enable);
+    const int model = m_form.ModelSelection();
+    m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
+}
+
+void CLinkExchange::EndTransferAtRest() {
+    m_form.SetTransferLock(false);
+    m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+}
+
+void CLinkExchange::ShowTransferError(std::string_view message) {
+    if (g_bErrorShown)
+        return;
+    g_bErrorShown = true;
+    m_form.Prompt().Error(message);
+}
+
+void CLinkExchange::Consume(std::size_t count) {
+    count = std::min(count, m_pRecvBytes.size());
+    m_pRecvBytes.erase(m_pRecvBytes.begin(),
+                       m_pRecvBytes.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// Each sent byte cancels at most one received byte of the same value, wherever it stands; sent
+// bytes whose copy has not come back stay listed, in order.
+void CLinkExchange::CancelEchoes() {
+    const std::size_t rounds = m_pSentBytes.size();
+    std::size_t j = 0;
+    for (std::size_t round = 0; round < rounds && j < m_pSentBytes.size(); ++round) {
+        const auto copy = std::find(m_pRecvBytes.begin(), m_pRecvBytes.end(), m_pSentBytes[j]);
+        if (copy == m_pRecvBytes.end()) {
+            ++j;
+            continue;
+        }
+        m_pRecvBytes.erase(copy);
+        m_pSentBytes.erase(m_pSentBytes.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+}
+
+void CLinkExchange::OnLinkData() {
+    if (m_form.TransferLocked())
+        m_form.SetProgressPos(m_nFrame);
+
+    CRxQueue& queue = m_pComm->m_QueueRead;
+    int n = queue.Count();
+    if (n == 0)
+        return;
+    if (n > kMaxBurst) {
+        queue.Reset();
+        return;
+    }
+    Burst data{};
+    for (int i = 0; i < n; ++i)
+        if (!queue.GetByte(data[static_cast<std::size_t>(i)]))
+            m_form.Prompt().Notice(LinkText::kGetByteFailed);
+
+    const std::uint8_t last = data[static_cast<std::size_t>(n - 1)];
+    g_byLastRawByte = last;
+    if (g_bSearching && last == LinkByte::kReady)
+        g_bRadioFound = true;
+
+    if (m_pSentBytes.empty()) {
+        // The radio spoke unasked: the transfer ends, the burst is dropped.
+        EnableTransferControls(true);
+        if (m_pWatchdog)
+            m_pWatchdog->m_bWatchdogRun = false;
+        EndTransferAtRest();
+        return;
+    }
+
+    if (LinkTraceOn()) {
+        LinkTrace("strDbgRecvData - ");
+        for (int i = 0; i < n; ++i)
+            LinkTrace("%02x ", data[static_cast<std::size_t>(i)]);
+        LinkTrace(" (Echo %zu) (size %d)\n", m_pSentBytes.size(), n);
+    }
+    m_pRecvBytes.insert(m_pRecvBytes.end(), data.begin(), data.begin() + n);
+    CancelEchoes();
+    // Unconsumed bytes can pile up; the working burst holds 50. Keep the newest.
+    if (m_pRecvBytes.size() > static_cast<std::size_t>(kMaxBurst))
+        Consume(m_pRecvBytes.size() - kMaxBurst);
+
+    Burst w{};
+    std::copy(m_pRecvBytes.begin(), m_pRecvBytes.end(), w.begin());
+    n = static_cast<int>(m_pRecvBytes.size());
+
+    if (g_bCheckPending) {
+        if (m_pSentBytes.empty()) {
+            // Every sent byte and the second copy of the check byte are back.
+            if (g_byExpectedCheck != g_byLastRawByte) {
+                LinkTrace("checksum  = %x ,CheckSum = %x\n", g_byExpectedCheck.load(),
+                          g_byLastRawByte.load());
+                ShowTransferError(LinkText::kChecksumError);
+            }
+            if (m_pRecvBytes.size() >= static_cast<std::size_t>(kMaxBurst))
+                Consume();
+            m_pRecvBytes.push_back(LinkByte::kAck);
+            n = 1;
+        } else if (n == 0) {
+            return; // the answer is still on its way
+        }
+        g_bCheckPending = false;
+        w[0] = LinkByte::kAck;
+    }
+    if (n == 0)
+        return;
+
+    SignalWatchdog();
+    m_plan.m_freqencyAdjust = m_form.SpinPosition(kAdjustFrequency);
+    m_plan.m_wfreqencyAdjust = m_form.SpinPosition(kAdjustWideBand);
+    m_plan.m_MaxPowerAdjust = m_form.SpinPosition(kAdjustMaxPower);
+    m_plan.m_MinPowerAdjust = m_form.SpinPosition(kAdjustMinPower);
+
+    if (g_bTransferDone)
+        return;
+    const int closing = g_nFrameCount + 1;
+    if (m_nLinkMode == kReading && w[0] == closing && g_nHandshake == 2)
+        CompleteRead(w.data());
+    if (m_nLinkMode == kWriting && g_nHandshake == 2) {
+        if (m_nFrame == closing) {
+            Consume();
+            SendLinkByte(LinkByte::kEndMarker, 50ms);
+            g_bCheckPending = true;
+            g_byExpectedCheck = LinkByte::kEndMarker;
+            m_pSentBytes.push_back(LinkByte::kEndMarker); // the radio answers with the same value
+            ++m_nFrame;
+            return;
+        }
+        if (m_nFrame == closing + 1)
+            FinishWrite();
+    }
+    switch (m_nLinkMode) {
+    case kReading:
+        ReadProtocolStep(w.data(), n);
+        break;
+    case kWriting:
+        WriteProtocolStep(w.data(), n);
+        break;
+    default:
+        if (m_form.TransferLocked())
+            m_form.ShowControls();
+        m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+        break;
+    }
+}
+
+} // namespace merlin

@@ -1,0 +1,163 @@
+#pragma once
+// The link exchange with the radio: opening and ending it, every burst from the serial port
+// (echo cancellation, the check-byte gate), the read and write step functions, the transfer
+// watchdog and the port search. Everything but the watchdog's wait runs on the UI thread.
+
+#include "link/LinkClock.h"
+#include "link/LinkForm.h"
+#include "link/SerialLink.h"
+#include "link/TransferWatchdog.h"
+#include "link/UiDispatcher.h"
+#include "plan/ChannelPlan.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace merlin {
+
+struct LinkTiming {
+    std::chrono::milliseconds watchdogPeriod{2000};
+    std::chrono::milliseconds searchPeriod{200};
+};
+
+namespace LinkByte {
+inline constexpr std::uint8_t kStart = 0x32;
+inline constexpr std::uint8_t kReady = 0x7F; // also the search signature
+inline constexpr std::uint8_t kModelQuery = 0x6F;
+inline constexpr std::uint8_t kDataPhase = 0x5F;
+inline constexpr std::uint8_t kAck = 0xAA;
+inline constexpr std::uint8_t kRefusal = 0xFF;
+inline constexpr std::uint8_t kReadReady = 0x44;  // answer to 0x7F on a read
+inline constexpr std::uint8_t kReadModel = 0x15;  // answer to 0x6F on a read
+inline constexpr std::uint8_t kWriteReady = 0x22; // answer to 0x7F on a write
+inline constexpr std::uint8_t kEndMarker = 0x00;
+} // namespace LinkByte
+
+// The radio's channel record in a read (11 bytes).
+namespace RadioRecord {
+inline constexpr std::size_t kSize = 11;
+inline constexpr std::size_t kNumber = 0;   // channel 1..10: the table row
+inline constexpr std::size_t kFreqHigh = 1; // frequency word, 5 kHz steps, 0xFFFF empty
+inline constexpr std::size_t kFreqLow = 2;
+inline constexpr std::size_t kFlags = 3; // 0x10: scan on
+inline constexpr std::size_t kPKey = 4;
+inline constexpr std::size_t kDecode = 5;
+inline constexpr std::size_t kModel = 6;
+inline constexpr std::size_t kEncode = 7;
+inline constexpr std::size_t kCheck = 10; // over bytes 0..9
+inline constexpr std::uint8_t kScanOn = 0x10;
+} // namespace RadioRecord
+
+// The channel frame of a write (12 bytes).
+namespace RadioFrame {
+inline constexpr std::size_t kSize = 12;
+inline constexpr std::size_t kMark = 0;   // 0xAA
+inline constexpr std::size_t kField1 = 1; // fixed, the same in every frame
+inline constexpr std::size_t kField2 = 2;
+inline constexpr std::size_t kRxHigh = 3; // receive word
+inline constexpr std::size_t kRxLow = 4;
+inline constexpr std::size_t kTxHigh = 5; // transmit word
+inline constexpr std::size_t kTxLow = 6;
+inline constexpr std::size_t kDecode = 7;
+inline constexpr std::size_t kFlags = 8; // 0x10: scan on
+inline constexpr std::size_t kEncode = 9;
+inline constexpr std::size_t kPKey = 10;
+inline constexpr std::size_t kCheck = 11; // over bytes 1..10
+inline constexpr std::uint8_t kField1Value = 0x00;
+inline constexpr std::uint8_t kField2Value = 0x00;
+} // namespace RadioFrame
+
+class CLinkExchange {
+public:
+    static constexpr int kMaxBurst = 50;
+    static constexpr int kSearchTimerId = 1;
+    static constexpr unsigned kBaud = 9600;
+    static constexpr int kFixedColumnsAtRest = 2;
+    static constexpr int kFixedColumnsInTransfer = 6;
+    enum LinkMode : int { kIdle = 0, kReading = 1, kWriting = 2 };
+    enum ReadPhase : int { kPhaseStart = 1, kPhaseModelAnswered = 4, kPhaseData = 5 };
+
+    // Makes the serial port object and points g_hLinkWnd at ui, where the watch thread hands
+    // its bursts.
+    CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, ILinkClock& clock,
+                  LinkTiming timing = {});
+    ~CLinkExchange();
+    CLinkExchange(const CLinkExchange&) = delete;
+    CLinkExchange& operator=(const CLinkExchange&) = delete;
+
+    // Commands
+    void OnReadFromRadio();
+    void OnWriteToRadio();
+    void OnAutoSearch();
+    void OnAutoStop();
+    void OnSearchTimer(int timerId);
+    // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
+    void OnLinkData();
+
+    void LoadPortConfig();
+    int OpenLinkPort();
+    void CloseLinkPort();
+    int EndLinkExchange();
+    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
+    static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n);
+    void EnableTransferControls(bool enable);
+    void ReadProtocolStep(const std::uint8_t* w, int n);
+    void WriteProtocolStep(const std::uint8_t* w, int n);
+    int StartTransferWatchdog();
+
+    // What the form's ResetPlan clears of the transfer: the watchdog is let go of.
+    void ResetTransferBookkeeping();
+
+    // A transfer is under way: the table is locked, or its watchdog may still act.
+    bool TransferActive() const;
+    // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
+    std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
+
+    std::unique_ptr<CSerialLink> m_pComm;
+    int m_nLinkMode = kIdle;
+    std::uint8_t m_nFrame = 0;
+    std::atomic<int> m_nRetry{0};
+    int m_nReadPhase = 0;
+    std::vector<std::uint8_t> m_pSentBytes;
+    std::vector<std::uint8_t> m_pRecvBytes;
+    int m_nPortIndex = 0;
+    std::shared_ptr<CTransferWatchdog> m_pWatchdog;
+
+private:
+    using Burst = std::array<std::uint8_t, kMaxBurst>;
+
+    bool OpenPort(int index);
+    void CancelEchoes();
+    void Consume(std::size_t count = 1);
+    void CompleteRead(const std::uint8_t* w);
+    void EndRead();
+    void RestartRead();
+    bool SendChannelFrame(int row);
+    void EndWriteOnRefusal(std::string_view message);
+    void FinishWrite();
+    void ShowTransferError(std::string_view message);
+    void StopWatchdog();
+    void SignalWatchdog();
+    void TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watchdog);
+    void OnWatchdogExpired(CTransferWatchdog& watchdog);
+    void ReapWatchdogs(bool all);
+    void EndTransferAtRest();
+    void WritePortConfig(int index);
+
+    CChannelPlan& m_plan;
+    ILinkForm& m_form;
+    IUiDispatcher& m_ui;
+    ILinkClock& m_clock;
+    LinkTiming m_timing;
+    std::vector<std::shared_ptr<CTransferWatchdog>> m_oldWatchdogs;
+    // Calls posted to the UI thread check this before touching the exchange.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace merlin

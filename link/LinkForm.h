@@ -1,0 +1,57 @@
+#pragma once
+// What the radio link needs of the programming form, and nothing more. The window implements it
+// on its controls, the command-line tool on plain values, tests on plain members. Everything
+// here is called on the user-interface thread.
+
+#include "plan/OptionPanel.h"
+#include "plan/PlanPorts.h"
+#include "plan/Prompt.h"
+
+#include <string_view>
+
+namespace merlin {
+
+class ILinkForm : public IChannelTable {
+public:
+    static constexpr int kNoSelection = -1;
+
+    // P Key List (1007). Selecting a position the list does not have leaves no selection.
+    virtual int PKeySelection() const = 0;
+    virtual void SelectPKey(int position) = 0;
+    // Model list (1036); selecting also refreshes its read-only display.
+    virtual int ModelSelection() const = 0;
+    virtual void SelectModel(int position) = 0;
+
+    // Progress bar (1015).
+    virtual void SetProgressRange(int low, int high) = 0;
+    virtual void SetProgressPos(int position) = 0;
+
+    // Position of the spin beside an adjust field (1110, 1111, 1030, 1032).
+    virtual unsigned SpinPosition(AdjustField field) const = 0;
+
+    // The form's data exchange: controls into the plan's members, and members into controls.
+    virtual void TakeControls() = 0;
+    virtual void ShowControls() = 0;
+
+    // The channel table's transfer lock and fixed-column count.
+    virtual bool TransferLocked() const = 0;
+    virtual void SetTransferLock(bool locked) = 0;
+    virtual void SetFixedColumnCount(int count) = 0;
+
+    // Pane 1 of the main window's status bar.
+    virtual void SetPortPane(std::string_view text) = 0;
+    // The status line (1012), redrawn; ShowColumnHelp puts the tracked column's help back.
+    virtual void SetStatusLine(std::string_view text) = 0;
+    virtual void ShowColumnHelp() = 0;
+
+    // Reads and clears the flag of an in-place table edit that has begun and not ended.
+    virtual bool TakeEditPending() = 0;
+
+    // Enables or disables the alignment spins 1110, 1030, 1032 and the model list 1036; the
+    // emergency-channel controls stay disabled either way.
+    virtual void EnableTransferControls(bool enable) = 0;
+
+    virtual IPrompt& Prompt() = 0;
+};
+
+} // namespace merlin

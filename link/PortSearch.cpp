@@ -1,0 +1,131 @@
+// The configured port and the search for the radio over the port indexes.
+
+#include "link/LinkExchange.h"
+
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "link/LinkTrace.h"
+#include "link/PortConfig.h"
+#include "link/SerialPorts.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace merlin {
+
+using namespace std::chrono_literals;
+
+namespace {
+std::string SearchStatus(int comNumber) {
+    char text[96];
+    std::snprintf(text, sizeof text, LinkText::kSearchStatusFormat, comNumber);
+    return text;
+}
+} // namespace
+
+void CLinkExchange::LoadPortConfig() {
+    const std::string path = PortConfigPath();
+    if (path.empty())
+        return; // nowhere to keep it: index 0, no file
+    std::ifstream in(path);
+    if (!in) {
+        g_nComPort = 0;
+        WritePortConfig(0);
+    } else {
+        std::stringstream text;
+        text << in.rdbuf();
+        if (const auto index = ParsePortConfig(text.str()))
+            g_nComPort = *index;
+    }
+    LinkTrace("Comport = %d\n", g_nComPort.load());
+}
+
+void CLinkExchange::WritePortConfig(int index) {
+    const std::string path = PortConfigPath();
+    if (path.empty())
+        return;
+    std::ofstream out(path, std::ios::trunc);
+    out << index << '\n';
+    if (!out)
+        std::cerr << path << ": the port could not be saved\n";
+}
+
+void CLinkExchange::OnAutoSearch() {
+    if (m_form.TransferLocked())
+        return;
+    EndLinkExchange();
+    OpenPort(m_nPortIndex);
+    g_bSearching = true;
+    g_bRadioFound = false;
+    // A stop asked for by an earlier command, with no search running, is not meant for this one.
+    g_bStopRequest = false;
+    m_nPortIndex = 0;
+    m_form.SetStatusLine(SearchStatus(1));
+    m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod, [this](int id) { OnSearchTimer(id); });
+}
+
+void CLinkExchange::OnSearchTimer(int timerId) {
+    if (g_bStopRequest) {
+        m_ui.KillTimer(timerId);
+        g_bSearching = false;
+        g_bStopRequest = false;
+        m_form.ShowColumnHelp();
+        return;
+    }
+    if (!g_bSearching)
+        return;
+    if (g_bRadioFound) {
+        LinkTrace("USB OK!!!%d\n", m_nPortIndex);
+        m_ui.KillTimer(timerId);
+        g_bSearching = false;
+        g_bRadioFound = false;
+        g_nComPort = m_nPortIndex - 1;
+        char pane[64];
+        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex);
+        m_form.SetPortPane(pane);
+        m_form.ShowColumnHelp();
+        m_form.Prompt().Notice(LinkText::kSearchFound);
+        WritePortConfig(m_nPortIndex - 1);
+        LinkTrace("============ %d ==============\n", m_nPortIndex);
+        return;
+    }
+    if (m_nPortIndex >= kPortIndexCount) {
+        m_ui.KillTimer(timerId);
+        g_bSearching = false;
+        m_form.Prompt().Error(LinkText::kSearchFailed);
+        m_form.ShowColumnHelp();
+        return;
+    }
+    EndLinkExchange();
+    if (!OpenPort(m_nPortIndex)) {
+        LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
+        // Ports that are not there are skipped quietly; one that is there but refused is worth
+        // telling, or the user never learns why the radio was not found.
+        const int error = m_pComm->LastError();
+        if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
+            std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+    } else {
+        m_ui.KillTimer(timerId);
+        LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
+        SendLinkByte(LinkByte::kStart, 1ms);
+        m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod,
+                        [this](int id) { OnSearchTimer(id); });
+    }
+    m_form.SetStatusLine(SearchStatus(m_nPortIndex + 1));
+    ++m_nPortIndex;
+}
+
+void CLinkExchange::OnAutoStop() {
+    g_bSearching = false;
+    g_bErrorShown = true;
+    m_form.Prompt().Notice(LinkText::kSearchStopped);
+    m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod, [this](int id) { OnSearchTimer(id); });
+    g_bStopRequest = true;
+    EndLinkExchange();
+    OpenLinkPort();
+}
+
+} // namespace merlin

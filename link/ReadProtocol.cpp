@@ -1,0 +1,182 @@
+// Reading the radio: the read command, the read step function and the read's completion.
+
+#include "link/LinkExchange.h"
+
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "plan/FrequencyCodec.h"
+#include "plan/ValueTables.h"
+
+#include <algorithm>
+
+namespace merlin {
+
+using namespace std::chrono_literals;
+
+namespace {
+int ListPosition(LabelList list, std::uint8_t index) {
+    return LabelOf(list, index) ? index : ILinkForm::kNoSelection;
+}
+} // namespace
+
+void CLinkExchange::OnReadFromRadio() {
+    if (m_form.TransferLocked())
+        return;
+    g_bStopRequest = true;
+    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
+        return;
+    m_form.RedrawTable();
+    g_nHandshake = 0;
+    g_bTransferDone = false;
+    g_bCheckPending = false;
+    EndLinkExchange();
+    m_clock.Sleep(500ms);
+    if (OpenLinkPort() == -1)
+        return;
+    m_form.SetTransferLock(true);
+    m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
+    m_nLinkMode = kReading;
+    m_nReadPhase = kPhaseStart;
+    m_nRetry = 1;
+    m_nFrame = 0;
+    g_bErrorShown = false;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
+    m_clock.Sleep(100ms);
+    StartTransferWatchdog();
+    SendLinkByte(LinkByte::kStart, 1ms);
+}
+
+void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
+    if (n >= 10 && g_nHandshake == 2) {
+        // A record only has a slot while frames 1..10 are exchanged.
+        if (m_nFrame >= 1 && m_nFrame <= g_nFrameCount && m_nFrame <= kChannelCount) {
+            auto slot = m_plan.Record(m_nFrame - 1);
+            std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
+                        slot.begin());
+        }
+        Consume(static_cast<std::size_t>(n));
+        SendLinkByte(CalcCheckByte(w, 10), 1ms);
+        return;
+    }
+    switch (w[0]) {
+    case 0x15:
+    case 0x22:
+    case 0x32:
+    case 0x44:
+    case 0x45:
+        ++g_nHandshake;
+        break;
+    case LinkByte::kReady:
+        m_nRetry = 1;
+        Consume();
+        SendLinkByte(LinkByte::kReadReady, 1ms);
+        ++g_nHandshake;
+        break;
+    case LinkByte::kModelQuery:
+        m_nRetry = 1;
+        m_nReadPhase = kPhaseModelAnswered;
+        Consume();
+        SendLinkByte(LinkByte::kReadModel, 1ms);
+        ++g_nHandshake;
+        break;
+    case LinkByte::kDataPhase:
+        if (g_nHandshake == 2) {
+            m_nRetry = 1;
+            m_nReadPhase = kPhaseData;
+            Consume();
+            m_nFrame = 1;
+            SendLinkByte(LinkByte::kAck, 1ms);
+        }
+        break;
+    case LinkByte::kAck:
+        if (g_nHandshake == 2) {
+            Consume();
+            m_nRetry = 1;
+            SendLinkByte(LinkByte::kAck, 1ms);
+            ++m_nFrame;
+        }
+        break;
+    case LinkByte::kRefusal:
+        Consume();
+        if (m_nFrame == 10 && g_nHandshake == 2)
+            break;
+        if (m_nRetry != 0) {
+            if (m_nReadPhase == kPhaseModelAnswered)
+                RestartRead();
+            --m_nRetry;
+        } else {
+            EndRead();
+        }
+        break;
+    default:
+        m_pComm->m_QueueRead.Reset();
+        m_nReadPhase = kPhaseStart;
+        break;
+    }
+}
+
+void CLinkExchange::RestartRead() {
+    m_nLinkMode = kReading;
+    m_nReadPhase = kPhaseStart;
+    m_nRetry = 1;
+    m_nFrame = 0;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
+    SendLinkByte(LinkByte::kStart, 1ms);
+}
+
+// A refusal with no retry left. The watchdog is left running: it reports the end.
+void CLinkExchange::EndRead() {
+    g_nHandshake = 0;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    g_bTransferDone = true;
+}
+
+void CLinkExchange::CompleteRead(const std::uint8_t* w) {
+    g_bTransferDone = true;
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    g_nHandshake = 0;
+
+    const auto selectModel = [&](std::uint8_t index) {
+        m_form.SelectModel(ListPosition(ModelList, index));
+        const int model = m_form.ModelSelection();
+        m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
+    };
+    selectModel(w[RadioRecord::kModel]);
+    m_form.ShowControls();
+    m_form.TakeControls();
+
+    for (int i = 0; i < kChannelCount; ++i) {
+        const auto r = m_plan.Record(i);
+        const int row = r[RadioRecord::kNumber];
+        // A record names its own row; one that names no row of the table fills no cells.
+        const bool hasRow = row >= kFirstChannelRow && row <= kChannelCount;
+        if (hasRow) {
+            const auto word =
+                FrequencyWord::FromBytes(r[RadioRecord::kFreqHigh], r[RadioRecord::kFreqLow]);
+            m_form.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
+            const bool scanOn = (r[RadioRecord::kFlags] & RadioRecord::kScanOn) != 0;
+            m_form.SetCellText(row, kColumnScan, scanOn ? ScanLabels[0] : ScanLabels[1]);
+        }
+        m_form.SelectPKey(ListPosition(PKeyFunctions, r[RadioRecord::kPKey]));
+        if (hasRow) {
+            // A tone the list does not have shows no label rather than a wrong one.
+            m_form.SetCellText(row, kColumnDecode,
+                               LabelOf(ToneLabels, r[RadioRecord::kDecode]).value_or(""));
+            m_form.SetCellText(row, kColumnEncode,
+                               LabelOf(ToneLabels, r[RadioRecord::kEncode]).value_or(""));
+        }
+        selectModel(r[RadioRecord::kModel]);
+    }
+    m_form.RedrawTable();
+    m_form.ShowControls();
+    m_form.Prompt().Notice(LinkText::kUploadComplete);
+    ++m_nFrame;
+}
+
+} // namespace merlin

@@ -1,0 +1,214 @@
+#include "link/SerialLink.h"
+
+#include "link/LinkMessages.h"
+#include "link/LinkTrace.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <system_error>
+#include <termios.h>
+#include <unistd.h>
+
+namespace merlin {
+
+namespace {
+constexpr int kWriteTimeoutBaseMs = 1000;
+constexpr int kWriteMsPerByte = 19200 / 9600;
+} // namespace
+
+bool CSerialLink::Open(const std::string& path, unsigned baud, std::uint16_t portTag) {
+    m_bOpen = false;
+    m_bHungUp = false;
+    m_wPortTag = portTag;
+    m_nLastError = 0;
+    m_strPortName = path;
+    if (baud != 9600) {
+        m_nLastError = EINVAL;
+        return false;
+    }
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0) {
+        m_nLastError = errno;
+        return false;
+    }
+    // Non-blocking so that opening a real port never waits for carrier, and so that the watch
+    // thread only ever waits in poll().
+    m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0 || flock(m_fd, LOCK_EX | LOCK_NB) != 0 || !Configure()) {
+        m_nLastError = errno == EWOULDBLOCK ? EBUSY : errno;
+        Release();
+        return false;
+    }
+    // Bytes that an earlier session of the port left queued (its last burst, when Close came
+    // before the hand-off) belong to an exchange that is over; the driver's are purged too.
+    m_QueueRead.Reset();
+    m_bOpen = true;
+    try {
+        m_hWatchThread = std::jthread([this](std::stop_token stop) { ThreadWatchComm(stop); });
+    } catch (const std::system_error& e) {
+        if (m_notice)
+            m_notice(std::string(LinkText::kWatchThreadFailed) + m_strPortName);
+        Close();
+        m_nLastError = e.code().value();
+        return false;
+    }
+    return true;
+}
+
+bool CSerialLink::Configure() {
+    ioctl(m_fd, TIOCEXCL); // no other opener (root is not held back by it; the flock is)
+    tcflush(m_fd, TCIOFLUSH);
+    termios tio{};
+    if (tcgetattr(m_fd, &tio) != 0)
+        return false;
+    cfmakeraw(&tio);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    cfsetispeed(&tio, B9600);
+    cfsetospeed(&tio, B9600);
+    if (tcsetattr(m_fd, TCSANOW, &tio) != 0)
+        return false;
+    // DTR on, RTS off. A pseudo-terminal has no modem lines and refuses both: that is fine.
+    int dtr = TIOCM_DTR, rts = TIOCM_RTS;
+    ioctl(m_fd, TIOCMBIS, &dtr);
+    ioctl(m_fd, TIOCMBIC, &rts);
+    return true;
+}
+
+void CSerialLink::Close() {
+    m_bOpen = false;
+    if (m_hWatchThread.joinable()) {
+        m_hWatchThread.request_stop();
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto w = ::write(m_wakeFd, &one, sizeof one);
+        m_hWatchThread.join();
+    }
+    if (m_fd >= 0)
+        tcflush(m_fd, TCIOFLUSH);
+    Release();
+}
+
+void CSerialLink::Release() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+    m_fd = -1;
+    m_wakeFd = -1;
+}
+
+std::size_t CSerialLink::Write(const std::uint8_t* bytes, std::size_t n) {
+    if (m_fd < 0)
+        return 0;
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t r = ::write(m_fd, bytes + done, n - done);
+        if (r > 0) {
+            done += static_cast<std::size_t>(r);
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno == EAGAIN) {
+            pollfd p{m_fd, POLLOUT, 0};
+            const int timeout = kWriteTimeoutBaseMs + kWriteMsPerByte * static_cast<int>(n - done);
+            if (poll(&p, 1, timeout) == 1 && (p.revents & POLLOUT))
+                continue;
+        }
+        break; // a short count tells the caller
+    }
+    return done;
+}
+
+std::size_t CSerialLink::Read(std::uint8_t* buffer, std::size_t max) {
+    if (m_fd < 0 || m_bHungUp)
+        return 0;
+    std::size_t got = 0;
+    while (got < max) {
+        const ssize_t r = ::read(m_fd, buffer + got, max - got);
+        if (r > 0) {
+            got += static_cast<std::size_t>(r);
+            if (got == max)
+                break;
+        } else if (r < 0 && errno == EINTR) {
+            continue;
+        } else if (r == 0 || (r < 0 && errno == EAGAIN)) {
+            if (got == 0)
+                return 0; // nothing waiting (a raw terminal reads 0 then)
+        } else {
+            m_bHungUp = true; // the device went away
+            break;
+        }
+        std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
+        if (poll(p.data(), p.size(), kBurstGapMs) <= 0 || p[1].revents != 0 ||
+            !(p[0].revents & POLLIN))
+            break;
+    }
+    return got;
+}
+
+void CSerialLink::WaitForWake() const {
+    pollfd p{m_wakeFd, POLLIN, 0};
+    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+void CSerialLink::ThreadWatchComm(std::stop_token stop) {
+    std::array<std::uint8_t, kReadChunk> chunk{};
+    while (m_bOpen && !stop.stop_requested()) {
+        std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
+        if (poll(p.data(), p.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (p[1].revents != 0)
+            break; // Close
+        bool hangUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        std::size_t total = 0;
+        std::size_t n;
+        do {
+            n = Read(chunk.data(), chunk.size());
+            total += n;
+            if (static_cast<std::size_t>(CRxQueue::kSize - m_QueueRead.Count()) > n) {
+                for (std::size_t i = 0; i < n; ++i)
+                    m_QueueRead.PutByte(chunk[i]);
+            } else if (m_notice) {
+                m_notice(LinkText::kQueueFull);
+            }
+        } while (n != 0);
+        // Ready with nothing to read is how a terminal reports that its device is gone.
+        hangUp = hangUp || total == 0;
+        if ((total != 0 || m_QueueRead.Count() != 0) && m_receiver && !m_receiver(stop))
+            LinkTrace("burst kept queued: no receiver\n");
+        if (hangUp || m_bHungUp) {
+            // Nothing will come on this descriptor again, and it stays ready: wait for Close
+            // rather than spin on it.
+            WaitForWake();
+            break;
+        }
+    }
+}
+
+std::string CSerialLink::LastErrorText() const {
+    if (m_strPortName.empty())
+        return "no such port";
+    std::string text = m_strPortName + ": ";
+    text += std::strerror(m_nLastError);
+    if (m_nLastError == EACCES || m_nLastError == EPERM)
+        text += " (is the user in the 'dialout' group? Log in again after adding it)";
+    else if (m_nLastError == EBUSY)
+        text += " (another program has the port open)";
+    return text;
+}
+
+} // namespace merlin

@@ -1,0 +1,79 @@
+#pragma once
+// One serial port: raw 9600 8N1 on a terminal device (a real port or a pseudo-terminal), and a
+// watch thread that moves each received burst into m_QueueRead and hands it to the receiver,
+// waiting until the receiver has taken it. A burst ends after 20 ms without a byte.
+
+#include "link/RxQueue.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace merlin {
+
+class CSerialLink {
+public:
+    static constexpr int kBurstGapMs = 20;
+    static constexpr std::size_t kReadChunk = 2048;
+
+    // Runs on the watch thread once per burst; must return once the burst has been taken, or
+    // false when nobody took it (the bytes then stay queued). It must give up when cancel is
+    // requested: Close is about to join the thread.
+    using Receiver = std::function<bool(std::stop_token cancel)>;
+    using Notice = std::function<void(std::string_view text)>;
+
+    CSerialLink() = default;
+    // Closes the port and ends the watch thread before anything it uses goes away.
+    ~CSerialLink() { Close(); }
+    CSerialLink(const CSerialLink&) = delete;
+    CSerialLink& operator=(const CSerialLink&) = delete;
+
+    void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
+    void SetNotice(Notice notice) { m_notice = std::move(notice); }
+
+    // Opens the device exclusively, configures it, purges what is waiting and starts the watch
+    // thread. Only 9600 baud is supported. On failure LastError() tells why.
+    bool Open(const std::string& path, unsigned baud, std::uint16_t portTag);
+    // Wakes the watch thread, joins it, then releases the port. A burst not yet handed over
+    // stays in m_QueueRead until the next Open purges it.
+    void Close();
+    bool IsOpen() const { return m_bOpen; }
+
+    std::size_t Write(const std::uint8_t* bytes, std::size_t n);
+    // One burst: what is waiting, then whatever follows within 20 ms, up to max bytes. 0 when
+    // nothing is waiting.
+    std::size_t Read(std::uint8_t* buffer, std::size_t max);
+
+    // errno of the last failed Open (0 when it failed for want of a device path).
+    int LastError() const { return m_nLastError; }
+    // "path: reason", with a hint when the user may lack the permission; "no such port" when
+    // the index named no device.
+    std::string LastErrorText() const;
+
+    std::string m_strPortName;
+    std::uint16_t m_wPortTag = 0;
+    CRxQueue m_QueueRead;
+
+private:
+    void ThreadWatchComm(std::stop_token stop);
+    void WaitForWake() const;
+    bool Configure();
+    void Release();
+
+    std::atomic<bool> m_bOpen{false};
+    std::atomic<bool> m_bHungUp{false};
+    int m_fd = -1;
+    int m_wakeFd = -1;
+    int m_nLastError = 0;
+    std::jthread m_hWatchThread;
+    Receiver m_receiver;
+    Notice m_notice;
+};
+
+} // namespace merlin

@@ -1,0 +1,181 @@
+// Writing the radio: the write command, the channel frames, the write step function and the
+// closing of a write.
+
+#include "link/LinkExchange.h"
+
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "plan/FrequencyCodec.h"
+#include "plan/ValueTables.h"
+
+namespace merlin {
+
+using namespace std::chrono_literals;
+
+void CLinkExchange::OnWriteToRadio() {
+    if (m_form.TransferLocked())
+        return;
+    m_form.TakeControls();
+    g_bStopRequest = true;
+    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
+        return;
+    EnableTransferControls(false); // the model and emergency lists end up disabled
+    if (m_plan.m_ModelIndex <= 2)
+        g_nFrameCount = 10;
+    m_form.SetProgressRange(0, g_nFrameCount);
+    g_nHandshake = 0;
+    g_bTransferDone = false;
+    g_bCheckPending = false;
+    EndLinkExchange();
+    m_clock.Sleep(200ms);
+    if (OpenLinkPort() == -1)
+        return;
+    m_form.SetTransferLock(true);
+    m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
+    m_nLinkMode = kWriting;
+    m_nReadPhase = kPhaseStart;
+    m_nRetry = 1;
+    m_nFrame = 0;
+    g_bErrorShown = false;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
+    m_clock.Sleep(100ms);
+    StartTransferWatchdog();
+    SendLinkByte(LinkByte::kStart, 1ms);
+}
+
+std::optional<std::array<std::uint8_t, RadioFrame::kSize>>
+CLinkExchange::BuildChannelFrame(int row) const {
+    const std::string frequency = m_form.CellText(row, kColumnFrequency);
+    const double f = FrequencyCodec::ReadNumber(frequency);
+    // "nan" reads as a number that no comparison holds for: it is out of band too.
+    if (f != 0 && !FrequencyCodec::IsInBand(f))
+        return std::nullopt;
+    FrequencyWord rx, tx;
+    if (f != 0) {
+        rx = FrequencyCodec::ReceiveWord(frequency);
+        tx = FrequencyCodec::TransmitWord(frequency);
+    }
+    const auto tone = [&](int column) {
+        return static_cast<std::uint8_t>(
+            PositionOf(ToneLabels, m_form.CellText(row, column)).value_or(kToneUnknown));
+    };
+    const int pkey = m_form.PKeySelection();
+
+    std::array<std::uint8_t, RadioFrame::kSize> frame{};
+    frame[RadioFrame::kMark] = LinkByte::kAck;
+    frame[RadioFrame::kField1] = RadioFrame::kField1Value;
+    frame[RadioFrame::kField2] = RadioFrame::kField2Value;
+    frame[RadioFrame::kRxHigh] = rx.High();
+    frame[RadioFrame::kRxLow] = rx.Low();
+    frame[RadioFrame::kTxHigh] = tx.High();
+    frame[RadioFrame::kTxLow] = tx.Low();
+    frame[RadioFrame::kDecode] = tone(kColumnDecode);
+    frame[RadioFrame::kFlags] =
+        m_form.CellText(row, kColumnScan) == ScanLabels[0] ? RadioRecord::kScanOn : 0;
+    frame[RadioFrame::kEncode] = tone(kColumnEncode);
+    frame[RadioFrame::kPKey] = pkey < 0 ? kNoSelection : static_cast<std::uint8_t>(pkey);
+    frame[RadioFrame::kCheck] = CalcCheckByte(&frame[RadioFrame::kField1], 10);
+    return frame;
+}
+
+// False when the row's frequency is out of band: the write has ended and nothing was sent.
+bool CLinkExchange::SendChannelFrame(int row) {
+    const auto frame = BuildChannelFrame(row);
+    if (!frame) {
+        ShowTransferError(LinkText::kFrequencyRange);
+        g_bTransferDone = true;
+        StopWatchdog();
+        m_nLinkMode = kIdle;
+        EndTransferAtRest();
+        EnableTransferControls(true);
+        return false;
+    }
+    for (const std::uint8_t b : *frame)
+        SendLinkByte(b, 10ms);
+    return true;
+}
+
+void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
+    if (n >= 5)
+        return;
+    switch (w[0]) {
+    case LinkByte::kReady:
+        m_nRetry = 1;
+        Consume();
+        SendLinkByte(LinkByte::kWriteReady, 1ms);
+        ++g_nHandshake;
+        return;
+    case LinkByte::kModelQuery: {
+        m_nRetry = 1;
+        Consume();
+        const int model = m_form.ModelSelection();
+        m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
+        SendLinkByte(m_plan.m_ModelIndex, 1ms);
+        ++g_nHandshake;
+        return;
+    }
+    case LinkByte::kDataPhase:
+        if (g_nHandshake != 2)
+            return;
+        m_nFrame = 1;
+        [[fallthrough]];
+    case LinkByte::kAck: {
+        // Only rows 1..10 have a frame; an acknowledgement outside them sends nothing.
+        if (m_nFrame < 1 || m_nFrame > g_nFrameCount || m_nFrame > kChannelCount) {
+            Consume();
+            return;
+        }
+        if (!SendChannelFrame(m_nFrame))
+            return;
+        const auto check = m_pSentBytes.back();
+        g_bCheckPending = true;
+        g_byExpectedCheck = check;
+        m_pSentBytes.push_back(check); // the radio answers with the same value
+        ++m_nFrame;
+        Consume();
+        m_nRetry = 1;
+        return;
+    }
+    case LinkByte::kRefusal:
+        if (m_nFrame == 10 && g_nHandshake == 2)
+            return;
+        if (m_nRetry != 0) {
+            if (m_nFrame == 0)
+                EndWriteOnRefusal(LinkText::kPleaseAgain);
+            else
+                --m_nRetry;
+        } else {
+            EndWriteOnRefusal(LinkText::kRadioError);
+        }
+        return;
+    default:
+        if (m_nRetry != 0)
+            --m_nRetry;
+        return;
+    }
+}
+
+// The watchdog is left running and the link mode stays: its expiry re-enables once more.
+void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
+    ShowTransferError(message);
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    g_bTransferDone = true;
+}
+
+void CLinkExchange::FinishWrite() {
+    SendLinkByte(LinkByte::kAck, 1ms);
+    m_pSentBytes.push_back(LinkByte::kAck);
+    ++m_nFrame;
+    g_bTransferDone = true;
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    g_nHandshake = 0;
+    m_clock.Sleep(300ms);
+    m_form.Prompt().Notice(LinkText::kDownloadComplete);
+}
+
+} // namespace merlin

@@ -1,0 +1,148 @@
+// Copy, cut, paste, Delete and Select All with the clipboard's plain text.
+
+#include "GridFixture.h"
+
+#include <QClipboard>
+#include <QMimeData>
+
+namespace merlin::test {
+namespace {
+
+class GridClipboard : public GridFixture {
+protected:
+    void Select(std::initializer_list<CGridCellPos> cells) {
+        grid->SetSelectedRange(-1, -1, -1, -1);
+        for (const CGridCellPos c : cells)
+            grid->SetItemState(c.row, c.col, grid->GetItemState(c.row, c.col) | CELL_SELECTED);
+    }
+    static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(GridClipboard, CopyTextHasTabsBareLineFeedsAndEmptyFields) {
+    grid->SetItemText(1, 2, QStringLiteral("26.5000"));
+    grid->SetItemText(1, 3, QStringLiteral("A"));
+    grid->SetItemText(1, 4, QStringLiteral("B"));
+    grid->SetItemText(3, 2, QStringLiteral("27.1850"));
+    struct Case {
+        std::initializer_list<CGridCellPos> cells;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {{{1, 2}}, "26.5000"},
+        {{{1, 3}, {1, 4}}, "A\tB"},
+        {{{1, 2}, {3, 2}}, "26.5000\n\n27.1850"},
+        {{{1, 2}, {1, 4}}, "26.5000\t\tB"},
+    };
+    for (const Case& c : cases) {
+        Select(c.cells);
+        std::unique_ptr<QMimeData> data = grid->CopyTextFromGrid();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->formats(), QStringList{QStringLiteral("text/plain")});
+        EXPECT_EQ(data->text().toStdString(), c.bytes);
+        EXPECT_TRUE(grid->ExecuteCommand(ID_EDIT_COPY));
+        EXPECT_EQ(Clipboard().toStdString(), c.bytes);
+    }
+}
+
+TEST_F(GridClipboard, NothingSelectedDisablesCopyAndCut) {
+    SetClipboard(QStringLiteral("before"));
+    Select({});
+    EXPECT_FALSE(grid->CopyTextFromGrid());
+    EXPECT_FALSE(grid->ExecuteCommand(ID_EDIT_COPY));
+    EXPECT_FALSE(grid->ExecuteCommand(ID_EDIT_CUT));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("before"));
+}
+
+TEST_F(GridClipboard, PasteSplitsLinesAndFields) {
+    struct Case {
+        const char* what;
+        QString text;
+        std::vector<std::pair<CGridCellPos, QString>> cells;
+        CGridCellRange selection;
+    };
+    const Case cases[] = {
+        {"tab", "26.5000\t3", {{{4, 2}, "26.5000"}, {{4, 3}, "3"}}, Range(4, 2, 4, 3)},
+        {"comma and spaces",
+         " 27.1850 , Y ",
+         {{{4, 2}, "27.1850"}, {{4, 3}, "Y"}},
+         Range(4, 2, 4, 3)},
+        {"carriage returns",
+         "1\r\n2\r\n",
+         {{{4, 2}, "1"}, {{5, 2}, "2"}, {{6, 2}, "r6c2"}},
+         Range(4, 2, 5, 2)},
+        {"separator at the end", "1,", {{{4, 2}, "1"}, {{4, 3}, "r4c3"}}, Range(4, 2, 4, 2)},
+        {"adjacent separators clear", "1,,3", {{{4, 3}, ""}, {{4, 4}, "3"}}, Range(4, 2, 4, 4)},
+        {"a blank line uses a row", "1\n\n3", {{{5, 2}, "r5c2"}, {{6, 2}, "3"}}, Range(4, 2, 6, 2)},
+        {"beyond the last column", "a,b,c,d,e,f", {{{4, 5}, "d"}}, Range(4, 2, 4, 5)},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Focus(4, 2);
+        SetClipboard(c.text);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        for (const auto& [pos, text] : c.cells)
+            EXPECT_EQ(grid->GetItemText(pos.row, pos.col), text) << c.what;
+        EXPECT_EQ(grid->GetSelectedCellRange(), c.selection) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(GridClipboard, PasteNotifiesForEachChangedCell) {
+    Focus(4, 2);
+    SetClipboard(QStringLiteral("r4c2\tX"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 4, 2), N(GRIDN_BEGINEDIT, 4, 3),
+                                               N(GRIDN_ENDEDIT, 4, 3)}));
+}
+
+TEST_F(GridClipboard, PasteActsOnlyInColumnTwoAndWithoutTheTransferLock) {
+    SetClipboard(QStringLiteral("X"));
+    Focus(4, 3);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetItemText(4, 3), QStringLiteral("r4c3"));
+    grid->m_bTransferLock = 1;
+    Focus(4, 2);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(grid->GetItemText(4, 2), QStringLiteral("r4c2"));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridClipboard, DeleteAndCutClearEditableSelectedCells) {
+    grid->SetItemState(2, 2, grid->GetItemState(2, 2) | CELL_READONLY);
+    Click(1, 2);
+    Click(3, 2, Qt::ShiftModifier);
+    grid->m_bTransferLock = 1;
+    log.clear();
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(grid->ExecuteCommand(ID_EDIT_CUT)); // still copies
+    EXPECT_EQ(Clipboard(), QStringLiteral("r1c2\nr2c2\nr3c2"));
+    EXPECT_EQ(grid->GetItemText(1, 2), QStringLiteral("r1c2"));
+    EXPECT_TRUE(log.empty());
+
+    grid->m_bTransferLock = 0;
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(grid->GetItemText(1, 2), QString());
+    EXPECT_EQ(grid->GetItemText(2, 2), QStringLiteral("r2c2"));
+    EXPECT_EQ(grid->GetItemText(3, 2), QString());
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 1, 2), N(GRIDN_ENDEDIT, 1, 2),
+                                               N(GRIDN_BEGINEDIT, 3, 2), N(GRIDN_ENDEDIT, 3, 2)}));
+}
+
+TEST_F(GridClipboard, CtrlASelectsEveryNonFixedCellButNotDuringATransfer) {
+    Click(2, 2);
+    log.clear();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetSelectedCellRange(), Range(1, 2, 10, 5));
+    EXPECT_EQ(grid->GetSelectedCount(), 40);
+    EXPECT_EQ(OwnerNotes(),
+              (std::vector<Note>{N(GRIDN_SELCHANGING, 2, 2), N(GRIDN_SELCHANGED, 2, 2)}));
+
+    grid->SetFixedColumnCount(6);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetSelectedCount(), 0);
+}
+
+} // namespace
+} // namespace merlin::test

@@ -1,0 +1,449 @@
+// The exchange fed burst by burst, with the pauses recorded instead of slept: echo
+// cancellation, the check-byte gate, the refusal rows, completion, and the faults the exchange
+// must survive. The port is a real pseudo-terminal whose other end the test plays.
+
+#include "TestLinkForm.h"
+#include "TestSupport.h"
+#include "link/EventLoop.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "plan/ValueTables.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace merlin;
+using namespace merlin::test;
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes Record(std::uint8_t channel, std::uint16_t word, std::uint8_t flags, std::uint8_t pkey,
+             std::uint8_t decode, std::uint8_t model, std::uint8_t encode) {
+    Bytes r = {channel,
+               static_cast<std::uint8_t>(word >> 8),
+               static_cast<std::uint8_t>(word),
+               flags,
+               pkey,
+               decode,
+               model,
+               encode,
+               0,
+               0};
+    r.push_back(CLinkExchange::CalcCheckByte(r.data(), 10));
+    return r;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class LinkProtocol : public ::testing::Test {
+protected:
+    explicit LinkProtocol(LinkTiming timing = {60s, 200ms})
+        : exchange(plan, form, loop, clock, timing) {
+        ResetLinkGlobals();
+        setenv("MERLIN_SERIAL_PORTS", pty.Path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+
+    // One burst as the watch thread hands it over.
+    void Deliver(const Bytes& burst) {
+        for (const auto b : burst)
+            exchange.m_pComm->m_QueueRead.PutByte(b);
+        exchange.OnLinkData();
+    }
+    Bytes Sent(std::size_t expected) { return pty.Take(expected); }
+
+    void StartRead() {
+        exchange.OnReadFromRadio();
+        ASSERT_EQ(Sent(1), Bytes{0x32});
+    }
+    void ReadToDataPhase() {
+        StartRead();
+        Deliver({0x32, 0x7F});
+        ASSERT_EQ(Sent(1), Bytes{0x44});
+        Deliver({0x44, 0x6F});
+        ASSERT_EQ(Sent(1), Bytes{0x15});
+        Deliver({0x15, 0x5F});
+        ASSERT_EQ(Sent(1), Bytes{0xAA});
+    }
+    // Records 1..10, each acknowledged, then the closing burst.
+    void ReadRecords(const std::vector<Bytes>& records, std::uint8_t closingModel = 0) {
+        for (const auto& record : records) {
+            Deliver(Bytes{0xAA} + record);
+            const Bytes check = Sent(1);
+            ASSERT_EQ(check.size(), 1u);
+            Deliver(check + Bytes{0xAA});
+            ASSERT_EQ(Sent(1), Bytes{0xAA});
+        }
+        Deliver(Bytes{0xAA} + Record(11, 0, 0, 0, 0, closingModel, 0));
+    }
+    void StartWrite() {
+        exchange.OnWriteToRadio();
+        ASSERT_EQ(Sent(1), Bytes{0x32});
+    }
+    // Up to the first frame, which it returns.
+    Bytes WriteToDataPhase() {
+        StartWrite();
+        Deliver({0x32, 0x7F});
+        EXPECT_EQ(Sent(1), Bytes{0x22});
+        Deliver({0x22, 0x6F});
+        EXPECT_EQ(Sent(1), Bytes{0x00}); // the model index
+        Deliver({0x00, 0x5F});
+        return Sent(12);
+    }
+
+    TempDir dir;
+    PtyPair pty;
+    CEventLoop loop;
+    RecordingClock clock;
+    CChannelPlan plan;
+    TestLinkForm form{plan};
+    CLinkExchange exchange;
+};
+
+} // namespace
+
+TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
+    std::vector<Bytes> records;
+    for (std::uint8_t k = 1; k <= 10; ++k)
+        records.push_back(Record(k, 0xFFFF, 0x03, 7, 0, 0, 0));
+    records[0] = Record(1, 5400, 0x13, 7, 1, 0, 38); // 27.0000 MHz, scan on
+    records[9] = Record(10, 5437, 0x03, 7, 12, 0, 0);
+    form.panel.adjust = {82, 0, 140, 72};
+
+    ReadToDataPhase();
+    ReadRecords(records);
+
+    EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
+    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "27.0000");
+    EXPECT_EQ(form.CellText(1, kColumnScan), "Y");
+    EXPECT_EQ(form.CellText(1, kColumnDecode), "[001]  67.0");
+    EXPECT_EQ(form.CellText(1, kColumnEncode), "[038] 250.3");
+    EXPECT_EQ(form.CellText(2, kColumnFrequency), "");
+    EXPECT_EQ(form.CellText(2, kColumnScan), "N");
+    EXPECT_EQ(form.CellText(10, kColumnFrequency), "27.1850");
+    EXPECT_EQ(form.CellText(10, kColumnDecode), "[012] 100.0");
+    EXPECT_EQ(form.PKeySelection(), 7);
+    EXPECT_EQ(form.ModelSelection(), 0);
+    EXPECT_FALSE(form.locked);
+    EXPECT_EQ(form.fixedColumns, 2);
+    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    // The records are kept as the radio sent them; the adjust values keep what the edits show.
+    EXPECT_TRUE(std::equal(records[0].begin(), records[0].end(), plan.Record(0).begin()));
+    EXPECT_EQ(plan.m_freqencyAdjust, 82u);
+    EXPECT_EQ(plan.m_MaxPowerAdjust, 140u);
+    EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
+    // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
+    EXPECT_EQ(clock.Total(), 624ms);
+    EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
+}
+
+TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
+    form.locked = true;
+    exchange.OnReadFromRadio();
+    exchange.OnWriteToRadio();
+    EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
+    form.editPending = true;
+    form.prompt.QueueAnswer(PromptAnswer::No);
+    exchange.OnReadFromRadio();
+    EXPECT_EQ(form.Count(LinkText::kEditPending), 1);
+    EXPECT_FALSE(form.editPending);
+    EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
+    StartRead();
+    form.panel.adjust = {1, 2, 3, 4};
+    Deliver({0x32});
+    EXPECT_TRUE(exchange.m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_EQ(plan.m_freqencyAdjust, 82u); // the spins are copied only for a burst with content
+    EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(LinkProtocol, EachSentByteCancelsOneCopyEvenAcrossBursts) {
+    StartRead();
+    exchange.SendLinkByte(0x44, 1ms);
+    exchange.SendLinkByte(0x44, 1ms);
+    Sent(2);
+    Deliver({0x32, 0x44});
+    EXPECT_EQ(exchange.m_pSentBytes, Bytes{0x44});
+    Deliver({0x44});
+    EXPECT_TRUE(exchange.m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+}
+
+TEST_F(LinkProtocol, RadioByteEqualToAnOutstandingSentByteIsTakenAsItsEcho) {
+    StartRead();
+    exchange.SendLinkByte(0x7F, 1ms);
+    Sent(1);
+    Deliver({0x32, 0x7F});
+    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(Sent(0).empty()); // no 0x44: the 0x7F was cancelled
+}
+
+TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
+    StartRead();
+    Deliver({0x32});
+    Deliver({0x7F});
+    EXPECT_FALSE(form.locked);
+    EXPECT_EQ(form.fixedColumns, 2);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading);
+    EXPECT_FALSE(exchange.m_pWatchdog->m_bWatchdogRun);
+    EXPECT_FALSE(exchange.m_pWatchdog->m_bStopped); // cleared, not signalled
+}
+
+TEST_F(LinkProtocol, FramesAreBuiltFromTheTableTexts) {
+    form.SetCellText(1, kColumnFrequency, "27.0000");
+    form.SetCellText(1, kColumnDecode, "[038] 250.3");
+    form.SetCellText(1, kColumnEncode, "no such tone");
+    form.SetCellText(1, kColumnScan, "Y");
+    form.SetCellText(2, kColumnScan, "y");
+    form.SelectPKey(11);
+    const Bytes frame1 = WriteToDataPhase();
+    const Bytes expected1 = {0xAA, 0, 0, 0x0C, 0xBD, 0x15, 0x18, 38, 0x10, 39, 11};
+    ASSERT_EQ(frame1.size(), 12u);
+    EXPECT_TRUE(std::equal(expected1.begin(), expected1.end(), frame1.begin()));
+    EXPECT_EQ(frame1[11], CLinkExchange::CalcCheckByte(&frame1[1], 10));
+
+    Deliver(frame1 + Bytes{frame1[11]});
+    const Bytes frame2 = Sent(12);
+    const Bytes expected2 = {0xAA, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 11};
+    ASSERT_EQ(frame2.size(), 12u);
+    EXPECT_TRUE(std::equal(expected2.begin(), expected2.end(), frame2.begin()));
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_EQ(form.controlsEnabled, false);
+}
+
+TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
+    Bytes frame = WriteToDataPhase();
+    for (int k = 1; k <= 10; ++k) {
+        ASSERT_EQ(frame.size(), 12u) << "frame " << k;
+        Deliver(frame + Bytes{frame[11]});
+        frame = Sent(k < 10 ? 12 : 1);
+    }
+    EXPECT_EQ(frame, Bytes{0x00}); // the end marker
+    Deliver({0x00, 0x00});
+    EXPECT_EQ(Sent(1), Bytes{0xAA});
+    EXPECT_EQ(form.Count(LinkText::kDownloadComplete), 1);
+    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.controlsEnabled);
+    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    // 200 + 100, 1 ms after 0x32, 0x22, the model and the closing 0xAA, 10 ms after each of
+    // 120 frame bytes, 50 after the end marker, 300 before the message.
+    EXPECT_EQ(clock.Total(), 200ms + 100ms + 4ms + 1200ms + 50ms + 300ms);
+}
+
+TEST_F(LinkProtocol, CheckGateWaitsForTheAnswerAfterTheEchoes) {
+    const Bytes frame1 = WriteToDataPhase();
+    Deliver(frame1);
+    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(g_bCheckPending);
+    Deliver({frame1[11]});
+    EXPECT_EQ(Sent(12).size(), 12u);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+}
+
+TEST_F(LinkProtocol, WrongAnswerWithTheLastEchoGoesOnWithoutAMessage) {
+    const Bytes frame1 = WriteToDataPhase();
+    Deliver(frame1 + Bytes{static_cast<std::uint8_t>(~frame1[11])});
+    EXPECT_EQ(Sent(12).size(), 12u);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_EQ(exchange.m_pSentBytes.front(), frame1[11]); // the second copy is still out
+}
+
+TEST_F(LinkProtocol, MismatchOnceEverythingIsBackIsReportedOncePerTransfer) {
+    const Bytes frame1 = WriteToDataPhase();
+    Deliver(frame1 + Bytes{frame1[11], 0x5A});
+    EXPECT_EQ(form.Count(LinkText::kChecksumError), 1);
+    const Bytes frame2 = Sent(12);
+    ASSERT_EQ(frame2.size(), 12u);
+    Deliver(frame2 + Bytes{frame2[11], 0x5A});
+    EXPECT_EQ(Sent(12).size(), 12u); // the write goes on
+    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+}
+
+namespace {
+struct RefusalRow {
+    const char* name;
+    int linkMode;
+    int readPhase;
+    int frame;
+    int handshake;
+    int retry;
+    int retryAfter;
+    bool resends;     // the read starts over with 0x32
+    bool ends;        // the transfer ends (table unlocked)
+    const char* text; // message shown, if any
+};
+
+class RefusalRows : public LinkProtocol, public ::testing::WithParamInterface<RefusalRow> {};
+} // namespace
+
+TEST_P(RefusalRows, ActAsTheTableSays) {
+    const RefusalRow& row = GetParam();
+    exchange.m_pComm->Open(pty.Path(), 9600, 0);
+    form.locked = true;
+    exchange.m_nLinkMode = row.linkMode;
+    exchange.m_nReadPhase = row.readPhase;
+    exchange.m_nFrame = static_cast<std::uint8_t>(row.frame);
+    g_nHandshake = static_cast<std::int8_t>(row.handshake);
+    exchange.m_nRetry = row.retry;
+    exchange.m_pRecvBytes = {0xFF};
+    const std::uint8_t w[1] = {0xFF};
+    if (row.linkMode == CLinkExchange::kReading)
+        exchange.ReadProtocolStep(w, 1);
+    else
+        exchange.WriteProtocolStep(w, 1);
+
+    EXPECT_EQ(exchange.m_nRetry, row.retryAfter);
+    EXPECT_EQ(Sent(row.resends ? 1 : 0), row.resends ? Bytes{0x32} : Bytes{});
+    EXPECT_EQ(form.locked, !row.ends);
+    EXPECT_EQ(g_bTransferDone.load(), row.ends);
+    EXPECT_EQ(exchange.m_nLinkMode, row.linkMode); // a refusal end keeps the mode
+    if (row.text) {
+        EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{row.text});
+    } else {
+        EXPECT_TRUE(form.prompt.Entries().empty());
+    }
+    if (row.resends) {
+        EXPECT_EQ(g_nHandshake, row.handshake);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, RefusalRows,
+    ::testing::Values(
+        RefusalRow{"ReadFirstRefusalSpendsTheRetry", 1, 1, 0, 1, 1, 0, false, false, nullptr},
+        RefusalRow{"ReadRefusalWithoutRetryEnds", 1, 1, 0, 1, 0, 0, false, true, nullptr},
+        RefusalRow{"ReadAfterModelQueryStartsOver", 1, 4, 0, 2, 1, 0, true, false, nullptr},
+        RefusalRow{"ReadAfterLastRecordIsIgnored", 1, 5, 10, 2, 0, 0, false, false, nullptr},
+        RefusalRow{"WriteBeforeDataPhase", 2, 1, 0, 1, 1, 1, false, true, "Please Again !!"},
+        RefusalRow{"WriteDataPhaseFirst", 2, 1, 3, 2, 1, 0, false, false, nullptr},
+        RefusalRow{"WriteDataPhaseSecond", 2, 1, 3, 2, 0, 0, false, true, "Falcon RADIO ERROR !!"},
+        RefusalRow{"WriteAfterLastFrameIsIgnored", 2, 1, 10, 2, 0, 0, false, false, nullptr}),
+    [](const auto& row) { return row.param.name; });
+
+// Faults the exchange must not fall into.
+
+TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {
+    ReadToDataPhase();
+    const auto before = plan.m_ChannelBlock;
+    for (const int frame : {0, 11, 200}) {
+        exchange.m_nFrame = static_cast<std::uint8_t>(frame);
+        Deliver(Bytes{0xAA} + Record(3, 5400, 0, 1, 1, 0, 1));
+        EXPECT_EQ(Sent(1).size(), 1u) << frame; // still answered with its check byte
+        exchange.m_pSentBytes = {0xAA};         // the next burst's echo
+    }
+    EXPECT_EQ(plan.m_ChannelBlock, before);
+}
+
+TEST_F(LinkProtocol, PendingBytesBeyondTheWorkingBurstKeepTheNewest) {
+    StartWrite();
+    exchange.m_pSentBytes = {0xEE}; // never echoed, so no burst counts as unasked
+    for (std::uint8_t burst = 0; burst < 6; ++burst) {
+        Bytes b(20);
+        for (std::uint8_t i = 0; i < 20; ++i)
+            b[i] = static_cast<std::uint8_t>(burst * 20 + i); // five or more: never consumed
+        Deliver(b);
+    }
+    ASSERT_EQ(exchange.m_pRecvBytes.size(), 50u);
+    EXPECT_EQ(exchange.m_pRecvBytes.back(), 119);
+    EXPECT_EQ(exchange.m_pRecvBytes.front(), 70);
+}
+
+TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
+    std::vector<Bytes> records;
+    for (std::uint8_t k = 1; k <= 10; ++k)
+        records.push_back(Record(k, 5400, 0, 30, 45, 9, 200));
+    records[2] = Record(0, 5400, 0, 30, 45, 9, 200);  // names no row
+    records[3] = Record(99, 5400, 0, 30, 45, 9, 200); // neither
+    ReadToDataPhase();
+    ReadRecords(records, 9);
+    EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
+    EXPECT_EQ(form.CellText(1, kColumnDecode), "");
+    EXPECT_EQ(form.CellText(1, kColumnEncode), "");
+    EXPECT_EQ(form.CellText(3, kColumnFrequency), ""); // rows 3 and 4 keep their texts
+    EXPECT_EQ(form.CellText(4, kColumnDecode), "None");
+    EXPECT_EQ(form.PKeySelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(plan.m_ModelIndex, kNoSelection);
+}
+
+TEST_F(LinkProtocol, AcknowledgementBeforeTheDataPhaseSendsNoFrame) {
+    StartWrite();
+    Deliver({0x32, 0xAA});
+    EXPECT_TRUE(Sent(0).empty());
+}
+
+class OutOfBand : public LinkProtocol, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OutOfBand, FrequencyStopsTheWriteBeforeItsFrame) {
+    form.SetCellText(1, kColumnFrequency, "27.0000");
+    form.SetCellText(2, kColumnFrequency, GetParam());
+    const Bytes frame1 = WriteToDataPhase();
+    ASSERT_EQ(frame1.size(), 12u);
+    Deliver(frame1 + Bytes{frame1[11]});
+    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{std::string(LinkText::kFrequencyRange)});
+    EXPECT_FALSE(form.locked);
+    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, OutOfBand,
+                         ::testing::Values("26.2", "30.0050", "-27", "nan", "inf"));
+
+TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
+    setenv("MERLIN_SERIAL_PORTS", (dir / "no-such-port").c_str(), 1);
+    exchange.OnReadFromRadio();
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
+    EXPECT_FALSE(form.locked);
+    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+}
+
+// The configuration file.
+
+class PortConfigFile : public LinkProtocol,
+                       public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(PortConfigFile, LoadsTheIndexOrKeepsZero) {
+    std::filesystem::create_directories(dir / "config/merlin");
+    if (GetParam().first) {
+        std::ofstream out(dir / "config/merlin/Merlin.CFG");
+        out << GetParam().first;
+    }
+    exchange.LoadPortConfig();
+    EXPECT_EQ(g_nComPort, GetParam().second);
+    if (!GetParam().first) {
+        std::ifstream in(dir / "config/merlin/Merlin.CFG");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text, "0\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, PortConfigFile,
+                         ::testing::Values(std::pair<const char*, int>{nullptr, 0},
+                                           std::pair<const char*, int>{"4\n", 4},
+                                           std::pair<const char*, int>{"abc\n", 0},
+                                           std::pair<const char*, int>{"99999999999\n", 0}));
+
+TEST_F(LinkProtocol, MissingConfigFolderIsMade) {
+    setenv("XDG_CONFIG_HOME", (dir / "deep/er/config").c_str(), 1);
+    exchange.LoadPortConfig();
+    EXPECT_TRUE(std::filesystem::exists(dir / "deep/er/config/merlin/Merlin.CFG"));
+}

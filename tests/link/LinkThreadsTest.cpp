@@ -1,0 +1,312 @@
+// The link's threads: the event loop's hand-off, the serial watch thread, the transfer watchdog
+// and the search timer, at real (short) periods.
+
+#include "TestLinkForm.h"
+#include "TestSupport.h"
+#include "link/EventLoop.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "link/SerialLink.h"
+
+#include <atomic>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using namespace merlin;
+using namespace merlin::test;
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(EventLoop, RunAndWaitRunsTheCallOnTheOwningThread) {
+    CEventLoop loop;
+    std::thread::id ranOn;
+    bool result = false;
+    std::thread sender(
+        [&] { result = loop.RunAndWait([&] { ranOn = std::this_thread::get_id(); }, {}); });
+    loop.RunUntil([&] { return ranOn != std::thread::id{}; }, 5s);
+    sender.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(EventLoop, ReceiverGoneRefusesWaitingAndLaterCalls) {
+    CEventLoop loop;
+    std::atomic<int> ran = 0;
+    std::atomic<bool> first = true;
+    std::thread sender([&] { first = loop.RunAndWait([&] { ++ran; }, {}); });
+    std::this_thread::sleep_for(20ms);
+    loop.Close();
+    sender.join();
+    std::thread late([&] { EXPECT_FALSE(loop.RunAndWait([&] { ++ran; }, {})); });
+    late.join();
+    loop.RunFor(20ms);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(ran, 0);
+}
+
+TEST(EventLoop, CancelledWaitNeverRunsItsCall) {
+    CEventLoop loop;
+    std::stop_source stop;
+    std::atomic<bool> ran = false;
+    std::atomic<bool> result = true;
+    std::thread sender([&] { result = loop.RunAndWait([&] { ran = true; }, stop.get_token()); });
+    std::this_thread::sleep_for(20ms);
+    stop.request_stop();
+    sender.join();
+    loop.RunFor(20ms);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(ran);
+}
+
+TEST(EventLoop, TimerTicksUntilKilled) {
+    CEventLoop loop;
+    int ticks = 0;
+    loop.StartTimer(1, 5ms, [&](int id) {
+        EXPECT_EQ(id, 1);
+        if (++ticks == 3)
+            loop.KillTimer(id);
+    });
+    EXPECT_TRUE(loop.RunUntil([&] { return ticks == 3; }, 5s));
+    loop.RunFor(30ms);
+    EXPECT_EQ(ticks, 3);
+}
+
+// The serial port over a pseudo-terminal.
+
+namespace {
+struct BurstLog {
+    std::mutex mutex;
+    std::vector<Bytes> bursts;
+    std::size_t Size() {
+        std::lock_guard lock(mutex);
+        return bursts.size();
+    }
+};
+
+CSerialLink::Receiver Collect(CSerialLink& link, BurstLog& log) {
+    return [&link, &log](std::stop_token) {
+        Bytes burst;
+        std::uint8_t b;
+        while (link.m_QueueRead.GetByte(b))
+            burst.push_back(b);
+        std::lock_guard lock(log.mutex);
+        log.bursts.push_back(burst);
+        return true;
+    };
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i)
+        std::this_thread::sleep_for(10ms);
+    return done();
+}
+} // namespace
+
+TEST(SerialLink, MissingDeviceFailsWithoutAThread) {
+    TempDir dir;
+    CSerialLink link;
+    EXPECT_FALSE(link.Open(dir / "ttyNone", 9600, 0));
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(link.LastError(), ENOENT);
+    EXPECT_NE(link.LastErrorText().find(dir / "ttyNone"), std::string::npos);
+}
+
+TEST(SerialLink, SecondOpenerIsTurnedAwayAsBusy) {
+    PtyPair pty;
+    CSerialLink first, second;
+    ASSERT_TRUE(first.Open(pty.Path(), 9600, 0));
+    EXPECT_FALSE(second.Open(pty.Path(), 9600, 0));
+    EXPECT_EQ(second.LastError(), EBUSY);
+    first.Close();
+    EXPECT_TRUE(second.Open(pty.Path(), 9600, 0));
+}
+
+TEST(SerialLink, EachBurstIsHandedOverOnce) {
+    PtyPair pty;
+    CSerialLink link;
+    BurstLog log;
+    link.SetReceiver(Collect(link, log));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    const std::uint8_t out[2] = {0x32, 0x00};
+    EXPECT_EQ(link.Write(out, 2), 2u);
+    EXPECT_EQ(pty.Take(2), (Bytes{0x32, 0x00}));
+
+    pty.Send({1, 2, 3, 0xFF});
+    ASSERT_TRUE(WaitFor([&] { return log.Size() == 1; }));
+    std::this_thread::sleep_for(60ms); // well past the 20 ms that end a burst
+    pty.Send({4, 5});
+    ASSERT_TRUE(WaitFor([&] { return log.Size() == 2; }));
+    link.Close();
+    EXPECT_EQ(log.bursts[0], (Bytes{1, 2, 3, 0xFF}));
+    EXPECT_EQ(log.bursts[1], (Bytes{4, 5}));
+}
+
+TEST(SerialLink, CloseWhileWaitingHandsNothingOver) {
+    PtyPair pty;
+    CSerialLink link;
+    BurstLog log;
+    link.SetReceiver(Collect(link, log));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    std::this_thread::sleep_for(20ms);
+    link.Close();
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(log.Size(), 0u);
+}
+
+TEST(SerialLink, CloseDoesNotWaitForAUiThreadThatIsClosingIt) {
+    // The UI thread closes the port while the watch thread waits to hand it a burst: the wait
+    // must give way, or both threads wait for each other.
+    PtyPair pty;
+    CEventLoop loop;
+    CSerialLink link;
+    std::atomic<bool> handing = false, ran = false;
+    link.SetReceiver([&](std::stop_token cancel) {
+        handing = true;
+        return loop.RunAndWait([&] { ran = true; }, cancel);
+    });
+    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    pty.Send({0x7F});
+    ASSERT_TRUE(WaitFor([&] { return handing.load(); }));
+    link.Close();
+    loop.RunFor(20ms);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(link.m_QueueRead.Count(), 1); // the burst stays queued
+}
+
+TEST(SerialLink, HangUpLeavesAPortThatStillCloses) {
+    PtyPair pty;
+    CSerialLink link;
+    BurstLog log;
+    link.SetReceiver(Collect(link, log));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    pty.Send({0x7F});
+    ASSERT_TRUE(WaitFor([&] { return log.Size() == 1; }));
+    pty.CloseMaster();
+    std::this_thread::sleep_for(50ms);
+    link.Close();
+    EXPECT_EQ(log.Size(), 1u);
+    const std::uint8_t b = 0x32;
+    EXPECT_EQ(link.Write(&b, 1), 0u);
+}
+
+// The transfer watchdog and the search timer, at short periods.
+
+namespace {
+class LinkTimers : public ::testing::Test {
+protected:
+    LinkTimers() : exchange(plan, form, loop, clock, {100ms, 1ms}) {
+        ResetLinkGlobals();
+        setenv("MERLIN_SERIAL_PORTS", pty.Path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+    void Deliver(const Bytes& burst) {
+        for (const auto b : burst)
+            exchange.m_pComm->m_QueueRead.PutByte(b);
+        exchange.OnLinkData();
+    }
+    bool RunToEnd() {
+        return loop.RunUntil([&] { return !exchange.TransferActive(); }, 10s);
+    }
+
+    TempDir dir;
+    PtyPair pty;
+    CEventLoop loop;
+    RecordingClock clock;
+    CChannelPlan plan;
+    TestLinkForm form{plan};
+    CLinkExchange exchange;
+};
+} // namespace
+
+TEST_F(LinkTimers, SilentRadioTimesOutAfterOnePeriod) {
+    const auto start = std::chrono::steady_clock::now();
+    exchange.OnReadFromRadio();
+    ASSERT_TRUE(form.locked);
+    form.controlsEnabled = false;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+    EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.controlsEnabled);
+    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading); // an expiry changes nothing else
+}
+
+TEST_F(LinkTimers, EachSilentPeriodSpendsOneRetry) {
+    const auto start = std::chrono::steady_clock::now();
+    exchange.OnWriteToRadio();
+    exchange.m_nRetry = 3;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
+}
+
+TEST_F(LinkTimers, ExpiryAfterAWriteRefusalAddsNoMessageButUnlocksAgain) {
+    exchange.OnWriteToRadio();
+    Deliver({0x32, 0xFF});
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kPleaseAgain)});
+    form.locked = true; // to see the expiry unlock once more
+    form.controlsEnabled = false;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.controlsEnabled);
+    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+}
+
+TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
+    exchange.OnReadFromRadio();
+    exchange.m_nRetry = 0;
+    Deliver({0x32, 0xFF});
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+}
+
+TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
+    exchange.OnWriteToRadio();
+    Deliver({0x32, 0xFF}); // ended by a refusal; its watchdog waits on
+    const auto first = exchange.m_pWatchdog;
+    ASSERT_FALSE(first->m_bWatchdogEnded);
+    exchange.OnReadFromRadio();
+    EXPECT_TRUE(first->m_bStopped);
+    EXPECT_NE(exchange.m_pWatchdog, first);
+    ASSERT_TRUE(RunToEnd());
+    loop.RunFor(250ms);
+    EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
+    EXPECT_TRUE(first->m_bWatchdogEnded);
+}
+
+TEST_F(LinkTimers, EndedExchangeExpiresNever) {
+    exchange.OnReadFromRadio();
+    exchange.EndLinkExchange();
+    loop.RunFor(300ms);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_TRUE(exchange.m_pWatchdog->m_bWatchdogEnded);
+}
+
+TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
+    setenv("MERLIN_SERIAL_PORTS", "", 1);
+    exchange.OnAutoSearch();
+    ASSERT_TRUE(loop.RunUntil([] { return !g_bSearching; }, 10s));
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
+    EXPECT_EQ(exchange.m_nPortIndex, 256);
+    EXPECT_EQ(g_nComPort, 0);
+    EXPECT_EQ(form.statusLine, "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz");
+}
+
+TEST_F(LinkTimers, SearchAfterAnEarlierCommandIsNotStoppedAtOnce) {
+    g_bStopRequest = true; // left behind by a read, a write, New, Open or Save
+    exchange.OnAutoSearch();
+    EXPECT_EQ(form.statusLine, "CHECKING : COM1 , 'AUTO STOP' Please Any Key ");
+    ASSERT_TRUE(loop.RunUntil([&] { return exchange.m_nPortIndex == 1; }, 5s));
+    EXPECT_TRUE(g_bSearching);
+    EXPECT_EQ(pty.Take(1), Bytes{0x32}); // the probe
+    exchange.OnAutoStop();
+    ASSERT_TRUE(loop.RunUntil([] { return !g_bStopRequest; }, 5s));
+    EXPECT_FALSE(g_bSearching);
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchStopped)});
+    EXPECT_TRUE(exchange.m_pComm->IsOpen()); // the configured port, reopened
+}

@@ -1,0 +1,83 @@
+// The link's plain pieces: the receive queue, the check byte, port names, the configuration
+// file's text.
+
+#include "link/LinkExchange.h"
+#include "link/PortConfig.h"
+#include "link/RxQueue.h"
+#include "link/SerialPorts.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+using namespace merlin;
+
+TEST(RxQueue, HoldsAtMostOneLessThanItsSize) {
+    CRxQueue q;
+    for (int i = 0; i < CRxQueue::kCapacity; ++i)
+        ASSERT_TRUE(q.PutByte(static_cast<std::uint8_t>(i)));
+    EXPECT_EQ(q.Count(), 8191);
+    EXPECT_FALSE(q.PutByte(1));
+    std::uint8_t b = 0;
+    EXPECT_TRUE(q.GetByte(b));
+    EXPECT_EQ(b, 0);
+    EXPECT_TRUE(q.PutByte(7)); // one slot again
+}
+
+TEST(RxQueue, EmptyQueueLeavesTheTargetUntouched) {
+    CRxQueue q;
+    std::uint8_t b = 0x5A;
+    EXPECT_FALSE(q.GetByte(b));
+    EXPECT_EQ(b, 0x5A);
+}
+
+TEST(RxQueue, CountStaysRightAcrossTheWrap) {
+    CRxQueue q;
+    std::uint8_t b;
+    for (int i = 0; i < 8000; ++i) {
+        q.PutByte(1);
+        q.GetByte(b);
+    }
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE(q.PutByte(static_cast<std::uint8_t>(i)));
+    EXPECT_EQ(q.Count(), 500);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_TRUE(q.GetByte(b));
+        ASSERT_EQ(b, static_cast<std::uint8_t>(i));
+    }
+    EXPECT_EQ(q.Count(), 0);
+}
+
+TEST(CheckByte, IsTheComplementOfTheByteSum) {
+    const std::uint8_t ones[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::uint8_t zeros[10] = {};
+    EXPECT_EQ(CLinkExchange::CalcCheckByte(ones, 10), 0xC8);
+    EXPECT_EQ(CLinkExchange::CalcCheckByte(zeros, 10), 0xFF);
+}
+
+TEST(PortDevicePath, MapsIndexesToTheUsualDevices) {
+    unsetenv("MERLIN_SERIAL_PORTS");
+    EXPECT_EQ(PortDevicePath(0), "/dev/ttyUSB0");
+    EXPECT_EQ(PortDevicePath(31), "/dev/ttyUSB31");
+    EXPECT_EQ(PortDevicePath(32), "/dev/ttyACM0");
+    EXPECT_EQ(PortDevicePath(64), "/dev/ttyS0");
+    EXPECT_EQ(PortDevicePath(255), "/dev/ttyS191");
+    EXPECT_EQ(PortDevicePath(256), std::nullopt);
+    EXPECT_EQ(PortDevicePath(-1), std::nullopt);
+}
+
+TEST(PortDevicePath, TheEnvironmentListComesFirst) {
+    setenv("MERLIN_SERIAL_PORTS", "/tmp/a::/tmp/c", 1);
+    EXPECT_EQ(PortDevicePath(0), "/tmp/a");
+    EXPECT_EQ(PortDevicePath(1), "");
+    EXPECT_EQ(PortDevicePath(2), "/tmp/c");
+    EXPECT_EQ(PortDevicePath(3), std::nullopt);
+    unsetenv("MERLIN_SERIAL_PORTS");
+}
+
+TEST(PortConfig, ReadsTheLeadingNumberOnly) {
+    EXPECT_EQ(ParsePortConfig("4\n"), 4);
+    EXPECT_EQ(ParsePortConfig("  12 trailing"), 12);
+    EXPECT_EQ(ParsePortConfig("COM3"), std::nullopt);
+    EXPECT_EQ(ParsePortConfig(""), std::nullopt);
+    EXPECT_EQ(ParsePortConfig("99999999999"), std::nullopt); // too big for an index
+}

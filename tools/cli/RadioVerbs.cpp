@@ -1,0 +1,136 @@
+#include "RadioVerbs.h"
+
+#include "HeadlessLinkForm.h"
+#include "link/EventLoop.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
+#include "link/LinkMessages.h"
+#include "link/SerialPorts.h"
+#include "plan/FileCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace merlin {
+
+using namespace std::chrono_literals;
+
+namespace {
+// Far beyond any transfer; the watchdog ends a silent one within seconds.
+constexpr auto kTransferLimit = 120s;
+// 256 ports at one per 200 ms tick, and some slack.
+constexpr auto kSearchLimit = 70s;
+
+PromptAnswer Print(std::string_view text) {
+    std::cerr << text << '\n';
+    return PromptAnswer::Ok;
+}
+
+struct CRadioSession {
+    CHeadlessForm form;
+    CHeadlessLinkForm linkForm{form};
+    CEventLoop loop;
+    CRealClock clock;
+    CLinkExchange exchange{form.plan, linkForm, loop, clock};
+
+    explicit CRadioSession(std::optional<int> port) {
+        exchange.LoadPortConfig();
+        if (port)
+            g_nComPort = *port;
+    }
+
+    // Runs the started transfer to its end; true when it ended with `complete` and no error.
+    bool Finish(std::string_view complete) {
+        if (!linkForm.TransferLocked())
+            return false; // it did not start; the reason has been printed
+        const bool ended =
+            loop.RunUntil([this] { return !exchange.TransferActive(); }, kTransferLimit);
+        linkForm.prompt.EndProgressLine();
+        if (!ended) {
+            std::cerr << "merlin-cli: the transfer did not end in time\n";
+            return false;
+        }
+        return linkForm.prompt.Saw(complete) && !linkForm.prompt.SawError();
+    }
+};
+} // namespace
+
+PromptAnswer CStderrPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons) {
+    EndProgressLine();
+    m_texts.emplace_back(text);
+    if (icon == PromptIcon::Stop)
+        ++m_errors;
+    Print(text);
+    return PromptAnswer::Yes;
+}
+
+bool CStderrPrompt::Saw(std::string_view text) const {
+    return std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end();
+}
+
+void CStderrPrompt::EndProgressLine() {
+    if (progressShown)
+        std::cerr << '\n';
+    progressShown = false;
+}
+
+void CHeadlessLinkForm::SetProgressPos(int position) {
+    static const bool terminal = isatty(STDERR_FILENO) != 0;
+    const int shown = std::clamp(position, m_progressLow, m_progressHigh);
+    if (!terminal || shown == m_lastShown)
+        return;
+    m_lastShown = shown;
+    std::cerr << "\rframes " << shown << '/' << m_progressHigh << std::flush;
+    prompt.progressShown = true;
+}
+
+int RunRead(const std::string& path, std::optional<int> port) {
+    CRadioSession s(port);
+    s.exchange.OnReadFromRadio();
+    if (!s.Finish(LinkText::kUploadComplete))
+        return 1;
+    // Save, as the window's Save does it.
+    s.form.plan.StoreTable(s.form.table, s.form.form);
+    const DataFileResult r = SavePlanFile(path, s.form.plan, s.form.form.panel);
+    if (!r.Ok()) {
+        std::cerr << r.Message(FileNameOf(path));
+        if (!r.Reason().empty())
+            std::cerr << " (" << r.Reason() << ")";
+        std::cerr << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int RunWrite(const std::string& path, std::optional<int> port) {
+    CRadioSession s(port);
+    const DataFileResult r =
+        OpenPlanFile(path, s.form.plan, s.form.form.panel, s.form.table, s.form.form);
+    if (!r.Ok()) {
+        std::cerr << r.Message(s.form.plan.m_FileName);
+        if (!r.Reason().empty())
+            std::cerr << " (" << r.Reason() << ")";
+        std::cerr << '\n';
+        return 1;
+    }
+    s.exchange.OnWriteToRadio();
+    return s.Finish(LinkText::kDownloadComplete) ? 0 : 1;
+}
+
+int RunSearch() {
+    CRadioSession s(std::nullopt);
+    s.exchange.OnAutoSearch();
+    if (!s.loop.RunUntil([] { return !g_bSearching; }, kSearchLimit)) {
+        std::cerr << "merlin-cli: the search did not end in time\n";
+        return 1;
+    }
+    if (!s.linkForm.prompt.Saw(LinkText::kSearchFound))
+        return 1;
+    const int index = g_nComPort;
+    std::printf("COM%d\t%s\n", index + 1, PortDevicePath(index).value_or("").c_str());
+    return 0;
+}
+
+} // namespace merlin

@@ -1,0 +1,297 @@
+// merlin-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and demonstrations.
+
+#include "RadioModel.h"
+#include "plan/KSDataMng.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <poll.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace merlin;
+using namespace merlin::sim;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+struct Options {
+    std::string link, data, dump;
+    bool pace = false, silent = false, echoOnly = false;
+    int refuse = 0, wrongCheck = 0, split = 0, late = 0, hangup = 0;
+    int splitPauseMs = 30, lateMs = 2500, faultExchanges = 1;
+};
+
+// The master side of a pseudo-terminal. The simulator also keeps the other side open, so that
+// the line stays up while the program under test closes and reopens it.
+class CPty {
+public:
+    bool Open(const std::string& link) {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+            return Fail("posix_openpt");
+        const char* name = ptsname(m_master);
+        if (!name)
+            return Fail("ptsname");
+        m_path = name;
+        m_hold = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_hold < 0)
+            return Fail(m_path.c_str());
+        termios tio{};
+        tcgetattr(m_hold, &tio);
+        cfmakeraw(&tio);
+        tcsetattr(m_hold, TCSANOW, &tio);
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        if (!link.empty()) {
+            const std::string tmp = link + ".new";
+            ::unlink(tmp.c_str());
+            if (symlink(name, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0)
+                return Fail(link.c_str());
+        }
+        std::printf("%s\n", name);
+        std::fflush(stdout);
+        return true;
+    }
+    void Close() {
+        if (m_master >= 0)
+            ::close(m_master);
+        if (m_hold >= 0)
+            ::close(m_hold);
+        m_master = m_hold = -1;
+    }
+    int Fd() const { return m_master; }
+
+private:
+    bool Fail(const char* what) {
+        std::cerr << "merlin-radiosim: " << what << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    int m_master = -1, m_hold = -1;
+    std::string m_path;
+};
+
+// What the radio sends, each chunk not before its time, bytes paced at 9600 baud when asked.
+class COutput {
+public:
+    explicit COutput(bool pace) : m_pace(pace) {}
+    void At(Clock::time_point when, std::vector<std::uint8_t> bytes) {
+        if (!bytes.empty())
+            m_chunks.emplace(when, std::move(bytes));
+    }
+    void Clear() { m_chunks.clear(); }
+    bool Empty() const { return m_chunks.empty(); }
+    int MsToNext() const {
+        if (m_chunks.empty())
+            return 100;
+        const auto ms =
+            std::chrono::ceil<std::chrono::milliseconds>(m_chunks.begin()->first - Clock::now());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, ms.count()));
+    }
+    void FlushDue(int fd) {
+        while (!m_chunks.empty() && m_chunks.begin()->first <= Clock::now()) {
+            const auto bytes = std::move(m_chunks.begin()->second);
+            m_chunks.erase(m_chunks.begin());
+            if (!m_pace) {
+                WriteAll(fd, bytes.data(), bytes.size());
+                continue;
+            }
+            // Ten bit times per byte: each byte shows up once it has crossed the line.
+            for (const std::uint8_t b : bytes) {
+                const auto start = std::max(Clock::now(), m_lineFree);
+                m_lineFree = start + kByteTime;
+                std::this_thread::sleep_until(m_lineFree);
+                WriteAll(fd, &b, 1);
+            }
+        }
+    }
+
+private:
+    static constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);
+    static void WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
+        while (n > 0) {
+            const ssize_t r = ::write(fd, p, n);
+            if (r > 0) {
+                p += r;
+                n -= static_cast<std::size_t>(r);
+            } else if (r < 0 && (errno == EAGAIN || errno == EINTR)) {
+                pollfd pf{fd, POLLOUT, 0};
+                poll(&pf, 1, 100);
+            } else {
+                return;
+            }
+        }
+    }
+    bool m_pace;
+    Clock::time_point m_lineFree{};
+    std::multimap<Clock::time_point, std::vector<std::uint8_t>> m_chunks;
+};
+
+void Dump(const std::string& path, const CRadioModel& radio) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << radio.DumpText();
+    }
+    std::rename(tmp.c_str(), path.c_str());
+}
+
+int Run(const Options& o) {
+    CRadioModel radio;
+    if (!o.data.empty()) {
+        CChannelPlan plan;
+        COptionPanel panel = COptionPanel::StartUp(plan);
+        const DataFileResult r = ReadDataFile(o.data, plan, panel);
+        if (!r.Ok()) {
+            std::cerr << "merlin-radiosim: " << r.Message(FileNameOf(o.data)) << ' ' << r.Reason()
+                      << '\n';
+            return 1;
+        }
+        radio.LoadPlan(plan, panel.SelectionByte(kPKeyOption));
+    }
+    CPty pty;
+    if (!pty.Open(o.link))
+        return 1;
+    COutput out(o.pace);
+    auto lastByte = Clock::now();
+    std::uint8_t buffer[512];
+    while (!g_stop) {
+        pollfd pf{pty.Fd(), POLLIN, 0};
+        const int ready = poll(&pf, 1, out.MsToNext());
+        bool hangUp = false;
+        if (ready > 0 && (pf.revents & POLLIN)) {
+            const ssize_t n = ::read(pty.Fd(), buffer, sizeof buffer);
+            const auto now = Clock::now();
+            std::vector<std::uint8_t> reply;
+            for (ssize_t i = 0; i < n && !hangUp; ++i) {
+                const std::uint8_t b = buffer[i];
+                auto answer = radio.Feed(b);
+                const bool faulty = o.faultExchanges == 0 || radio.Exchanges() <= o.faultExchanges;
+                if (faulty && o.silent)
+                    continue;
+                reply.push_back(b); // the echo
+                if (!answer || (faulty && o.echoOnly))
+                    continue;
+                const int step = answer->step;
+                auto& bytes = answer->bytes;
+                if (faulty && step == o.hangup) {
+                    hangUp = true;
+                } else if (faulty && step == o.refuse) {
+                    bytes = {0xFF};
+                } else if (faulty && step == o.wrongCheck) {
+                    bytes[0] ^= 0xA5;
+                }
+                if (hangUp)
+                    break;
+                if (faulty && step == o.late) {
+                    out.At(now, std::move(reply));
+                    out.At(now + std::chrono::milliseconds(o.lateMs), std::move(bytes));
+                    reply.clear();
+                } else if (faulty && step == o.split) {
+                    reply.insert(reply.end(), bytes.begin(), bytes.end());
+                    const auto half = reply.begin() + static_cast<std::ptrdiff_t>(reply.size() / 2);
+                    out.At(now, {reply.begin(), half});
+                    out.At(now + std::chrono::milliseconds(o.splitPauseMs), {half, reply.end()});
+                    reply.clear();
+                } else {
+                    reply.insert(reply.end(), bytes.begin(), bytes.end());
+                }
+            }
+            if (n > 0)
+                lastByte = now;
+            out.At(now, std::move(reply));
+            if (radio.TakeWriteCompleted() && !o.dump.empty())
+                Dump(o.dump, radio);
+        }
+        if (hangUp) {
+            // Drop the line in the middle of the exchange, then offer a fresh one.
+            pty.Close();
+            out.Clear();
+            radio.Reset();
+            std::this_thread::sleep_for(100ms);
+            if (!pty.Open(o.link))
+                return 1;
+            continue;
+        }
+        out.FlushDue(pty.Fd());
+        if (Clock::now() - lastByte > 1s && out.Empty())
+            radio.Reset(); // a transfer abandoned by the program: wait for the next one
+    }
+    pty.Close();
+    if (!o.link.empty())
+        ::unlink(o.link.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "merlin-radiosim: the Merlin Zidivazeve radio on a pseudo-terminal.\n"
+        "Prints the terminal's path on its first line, then answers the read, write and search\n"
+        "exchanges like the radio: an echo of every byte, one burst per answer. Stops on\n"
+        "SIGINT or SIGTERM."};
+    app.footer(
+        "Fault switches act on the first exchange only (see --fault-exchanges). STEP counts the\n"
+        "radio's answers within an exchange from 1:\n"
+        "  1 the 0x7F to the opening 0x32, 2 the 0x6F, 3 the 0x5F;\n"
+        "  read:  2k+2 record k (k = 1..10), 2k+3 its acknowledgement, 24 the closing burst;\n"
+        "  write: 3+k the check byte answering frame k, 14 the answer to the 0x00 end marker.\n"
+        "Example: merlin-radiosim --link /tmp/radio --pace &\n"
+        "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
+    Options o;
+    app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path");
+    app.add_option("--data", o.data, "start with the channels of this .mrl data file")
+        ->check(CLI::ExistingFile);
+    app.add_option("--dump", o.dump,
+                   "after every completed write, write the radio's channels to this file, as "
+                   "`merlin-cli show` prints a plan");
+    app.add_flag("--pace", o.pace, "send at the pace of a 9600-baud line (10 bit times a byte)");
+    auto* faults = app.add_option_group("Faults");
+    faults->add_flag("--silent", o.silent, "neither echo nor answer");
+    faults->add_flag("--echo-only", o.echoOnly, "echo every byte, never answer");
+    faults->add_option("--refuse", o.refuse, "answer 0xFF at STEP")->type_name("STEP");
+    faults
+        ->add_option("--wrong-check", o.wrongCheck,
+                     "answer a wrong value at STEP (for a "
+                     "write, a wrong check byte)")
+        ->type_name("STEP");
+    faults->add_option("--split", o.split, "send the reply at STEP (echo and answer) as two bursts")
+        ->type_name("STEP");
+    faults->add_option("--split-pause", o.splitPauseMs, "pause between the two bursts, ms")
+        ->capture_default_str();
+    faults->add_option("--late", o.late, "send the answer at STEP late")->type_name("STEP");
+    faults->add_option("--late-ms", o.lateMs, "how late, ms")->capture_default_str();
+    faults
+        ->add_option("--hangup", o.hangup,
+                     "close the terminal instead of answering at STEP, then open a new one "
+                     "(printing its path and moving --link to it)")
+        ->type_name("STEP");
+    faults
+        ->add_option("--fault-exchanges", o.faultExchanges,
+                     "how many exchanges the faults act on; 0 for all of them")
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    return Run(o);
+}
