@@ -1,6 +1,8 @@
 #pragma once
 // Command identifiers of the menu, the toolbar and the accelerators, and the prompts and
-// tooltips the main window shows for them.
+// tooltips the main window shows for them. The edit commands are the grid's (grid/GridDefs.h).
+
+#include "grid/GridDefs.h"
 
 #include <string_view>
 
@@ -11,9 +13,6 @@ enum CommandId : int {
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
     ID_FILE_PRINT = 57607,
-    ID_EDIT_COPY = 57634,
-    ID_EDIT_CUT = 57635,
-    ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,

@@ -3,53 +3,32 @@
 #include "Commands.h"
 #include "FileDialogs.h"
 #include "KSDoc.h"
+#include "KSViewTexts.h"
 #include "MainFrm.h"
+#include "grid/GridCtrl.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merlin {
 
 bool g_bRefreshOnly = false;
 
+Q_LOGGING_CATEGORY(lcForm, "merlin.form", QtWarningMsg)
+
 namespace {
 constexpr ColorRef kLabelColour = 0x200000; // dark blue
 constexpr std::uint32_t kBoldCentred = 0x21;
 const QString kLabelFace = QStringLiteral("Comic Sans MS");
-constexpr int kFrameCount = 10;
-
-constexpr std::string_view kFrequencyRange = "FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
-constexpr std::string_view kTotalFrequencyRange =
-    "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
-constexpr std::string_view kFrequencyError = "Frequency is out of range or Not step 5.0Khz";
-
-QString Text(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// The status line's help for a column; nothing where it stays as it is.
-std::optional<std::string_view> ColumnHelp(int column, std::uint8_t model) {
-    switch (column) {
-    case kColumnG:
-    case kColumnCh:
-        return std::nullopt;
-    case kColumnFrequency:
-        return model <= 1 ? std::optional(kFrequencyRange) : std::nullopt;
-    case kColumnDecode:
-        return "DECODE RANGE : 38 CTCSS";
-    case kColumnEncode:
-        return "ENCODE RANGE : 38 CTCSS";
-    case kColumnScan:
-        return "SCAN MEMORY ON/OFF SELECT";
-    default:
-        return kTotalFrequencyRange;
-    }
-}
 } // namespace
 
 CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent)
@@ -58,11 +37,23 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
     // The option lists start as the form's template has them: filled, nothing selected.
     m_panel.selection.fill(COptionPanel::kNone);
     m_panel.model = COptionPanel::kNone;
-    m_panel.serial.clear();
+    m_pLink =
+        std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui, m_clock);
+    m_pLink->LoadPortConfig();
     m_plan.ResetPlan();
+    m_pLink->ResetTransferBookkeeping();
+    qApp->installEventFilter(this);
 }
 
-CKSView::~CKSView() = default;
+CKSView::~CKSView() {
+    qApp->removeEventFilter(this);
+    // The link's threads reach the form: they end before anything of it goes.
+    m_ui.Close();
+    m_pLink.reset();
+    if (grid::g_hLinkWnd == this)
+        grid::g_hLinkWnd = nullptr;
+    m_pGrid.reset();
+}
 
 void CKSView::BuildControls() {
     setObjectName(QStringLiteral("KSView"));
@@ -71,14 +62,11 @@ void CKSView::BuildControls() {
     m_stcChannel = new CFontStatic(QStringLiteral("Channel Status"), this);
     m_stcStatus = new CFontStatic(QStringLiteral("Status Downside"), this);
     m_cboPKey = new CReadOnlyComboBox(this);
-    m_cboPKey->addItems([] {
-        QStringList design; // the template's list, replaced at the initial update
-        for (auto s : StepList)
-            design << Text(s);
-        return design;
-    }());
+    for (auto s : StepList) // the template's list, replaced at the initial update
+        m_cboPKey->addItem(Text(s));
     m_cboPKey->setCurrentIndex(-1);
     m_cboPKey->setMaxVisibleItems(static_cast<int>(PKeyFunctions.size()));
+    m_cboPKey->setMinimumWidth(130);
     connect(m_cboPKey, &QComboBox::activated, this, &CKSView::OnOptionListChange);
 
     m_progress = new QProgressBar(this);
@@ -86,19 +74,14 @@ void CKSView::BuildControls() {
     m_progress->setFixedHeight(16);
 
     auto* tableFrame = new QGroupBox(QStringLiteral("channel status"), this);
-    m_gridHost = new QWidget(tableFrame);
-    m_gridHost->setObjectName(QStringLiteral("GridHost"));
-    int tableWidth = 0;
-    for (int w : kChannelColumnWidths)
-        tableWidth += w;
-    m_gridHost->setFixedSize(tableWidth + 4, kChannelTableRows * 20 + 4);
+    m_GridHost = new QWidget(tableFrame);
+    m_GridHost->setObjectName(QStringLiteral("GridHost"));
     auto* tableLayout = new QVBoxLayout(tableFrame);
-    tableLayout->addWidget(m_gridHost);
+    tableLayout->addWidget(m_GridHost);
 
     auto* pkeyFrame = new QGroupBox(QStringLiteral("P Key List"), this);
     auto* pkeyLayout = new QVBoxLayout(pkeyFrame);
     pkeyLayout->addWidget(m_cboPKey);
-    m_cboPKey->setMinimumWidth(130);
 
     auto* side = new QVBoxLayout;
     side->addWidget(pkeyFrame);
@@ -131,6 +114,13 @@ void CKSView::OnInitialUpdate() {
     m_stcChannel->SetFontStatic(kLabelFace, 20, kLabelColour, kBoldCentred);
     m_stcStatus->SetFontStatic(kLabelFace, 18, 0x000000, kBoldCentred);
     m_stcChannel->setMinimumHeight(m_stcChannel->sizeHint().height());
+    // Room for the longest help text on one line.
+    m_stcStatus->setText(Text(FormText::kTotalFrequencyRange));
+    m_stcStatus->setMinimumSize(m_stcStatus->sizeHint() + QSize(8, 4));
+
+    grid::g_hLinkWnd = this;
+    if (!m_pGrid && !BuildChannelTable())
+        return;
 
     m_panel.SelectModel(0);
 
@@ -144,24 +134,44 @@ void CKSView::OnInitialUpdate() {
         if (list != kPKeyOption)
             m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
 
-    SetStatusText(Text(kFrequencyRange));
-    // Room for the longest help text on one line.
-    m_stcStatus->setText(Text(kTotalFrequencyRange));
-    m_stcStatus->setMinimumHeight(m_stcStatus->sizeHint().height() + 4);
-    SetStatusText(Text(kFrequencyRange));
-    m_progress->setRange(0, kFrameCount);
+    SetStatusText(Text(FormText::kFrequencyRange));
+    m_progress->setRange(0, g_nFrameCount);
+    m_stcStatus->update();
 
     SyncFromControls();
     UpdateData(true);
     m_plan.m_OptionFlags = kNewPlanOptionFlags;
     m_panel.formChecks = {true, true, true, true};
     UpdateData(false);
-    m_bInitialised = true;
 }
 
-void CKSView::OnShown() {}
+void CKSView::OnShown() {
+    // After the first paint, so that the window is up before any message about the port.
+    QTimer::singleShot(0, this, &CKSView::OpenPortAtStart);
+}
+
+void CKSView::OpenPortAtStart() {
+    if (TransferLocked() || g_bSearching)
+        return; // a command got there first and opened what it needs
+    // Nothing is open yet, so there is no port to let settle before opening it.
+    m_pLink->EndLinkExchange();
+    UpdateData(true);
+    m_pLink->OpenLinkPort();
+}
 
 bool CKSView::OnCmdMsg(int id) {
+    if (m_pGrid && m_pGrid->HasWindow()) {
+        switch (id) {
+        case ID_EDIT_COPY:
+        case ID_EDIT_CUT:
+        case ID_EDIT_PASTE:
+        case ID_EDIT_SELECT_ALL:
+            m_pGrid->ExecuteCommand(id);
+            return true;
+        default:
+            break;
+        }
+    }
     switch (id) {
     case ID_FILE_NEW:
         OnFileNew();
@@ -171,6 +181,20 @@ bool CKSView::OnCmdMsg(int id) {
         return true;
     case ID_FILE_SAVE:
         OnFileSave();
+        return true;
+    case ID_PROGRAM_READ:
+    case ID_TOOLBAR_READ:
+        m_pLink->OnReadFromRadio();
+        return true;
+    case ID_PROGRAM_WRITE:
+    case ID_TOOLBAR_WRITE:
+        m_pLink->OnWriteToRadio();
+        return true;
+    case ID_PORT_AUTO_SEARCH:
+        m_pLink->OnAutoSearch();
+        return true;
+    case ID_PORT_AUTO_STOP:
+        m_pLink->OnAutoStop();
         return true;
     case ID_TOOLBAR_EXIT:
         OnExit();
@@ -183,14 +207,14 @@ bool CKSView::OnCmdMsg(int id) {
 }
 
 void CKSView::ShowColumnHelp() {
-    if (const auto help = ColumnHelp(m_nCurCol, m_plan.m_ModelIndex))
+    if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.m_ModelIndex))
         SetStatusText(Text(*help));
     m_stcStatus->update();
 }
 
 void CKSView::SyncFromControls() {
     UpdateData(true);
-    m_table.RedrawTable();
+    RedrawTable();
 }
 
 bool CKSView::UpdateData(bool take) {
@@ -199,12 +223,11 @@ bool CKSView::UpdateData(bool take) {
     if (take) {
         unsigned* members[kAdjustCount] = {&m_plan.m_freqencyAdjust, &m_plan.m_wfreqencyAdjust,
                                            &m_plan.m_MaxPowerAdjust, &m_plan.m_MinPowerAdjust};
-        for (int i = 0; i < kAdjustCount && ok; ++i) {
+        for (int i = 0; i < kAdjustCount; ++i) {
             const unsigned value = m_panel.adjust[static_cast<std::size_t>(i)];
             const unsigned maximum = kAdjustMaximum[static_cast<std::size_t>(i)];
             if (value > maximum) {
-                m_prompt.Notice("Please enter an integer between 0 and " + std::to_string(maximum) +
-                                ".");
+                m_prompt.Notice(FormText::AdjustRangeMessage(maximum));
                 ok = false;
                 break;
             }
@@ -244,14 +267,14 @@ void CKSView::ShowPKeySelection() {
 }
 
 void CKSView::ShowNewPlan() {
-    m_progress->setRange(0, kFrameCount);
+    m_progress->setRange(0, g_nFrameCount);
     m_stcStatus->update();
 }
 
 void CKSView::OnOptionListChange(int index) {
     if (m_bExchanging)
         return;
-    if (m_bTransferLock) {
+    if (TransferLocked()) {
         // A transfer runs: the list goes back to the entry last saved or opened.
         SelectPKey(m_plan.m_OptionSel[kPKeyOption]);
         return;
@@ -260,19 +283,22 @@ void CKSView::OnOptionListChange(int index) {
 }
 
 void CKSView::OnFileNew() {
-    if (m_bTransferLock)
+    if (TransferLocked())
         return;
-    NewPlan(m_plan, m_table, *this);
+    g_bStopRequest = true;
+    NewPlan(m_plan, *this, *this);
+    m_pLink->ResetTransferBookkeeping();
     SetTitle(std::string(kAppTitle));
 }
 
 void CKSView::OnFileOpen() {
-    if (m_bTransferLock)
+    if (TransferLocked())
         return;
+    g_bStopRequest = true;
     const auto path = m_dialogs.Ask(kOpenPlanDialog, this);
     if (!path)
         return;
-    const DataFileResult result = OpenPlanFile(*path, m_plan, m_panel, m_table, *this);
+    const DataFileResult result = OpenPlanFile(*path, m_plan, m_panel, *this, *this);
     ShowPKeySelection();
     if (!result.Ok()) {
         m_prompt.Error(result.Message(m_plan.m_FileName));
@@ -284,15 +310,19 @@ void CKSView::OnFileOpen() {
 }
 
 void CKSView::OnFileSave() {
-    if (m_bTransferLock)
+    if (TransferLocked())
         return;
+    g_bStopRequest = true;
     if (CMainFrame* frame = Frame())
         frame->setFocus(); // ends a cell edit, which validates and commits its text
-    if (FirstUnstorableRow(m_table) != 0) {
-        m_prompt.Error(kFrequencyError);
+    if (const int row = FirstUnstorableRow(*this); row != 0) {
+        // Stored, it would stop the channel block at this row and leave the later channels
+        // with stale records: the user corrects it first, and nothing is written.
+        m_prompt.Error(FormText::kFrequencyError);
+        SelectCell(row, kColumnFrequency);
         return;
     }
-    m_plan.StoreTable(m_table, *this);
+    m_plan.StoreTable(*this, *this);
     const auto path = m_dialogs.Ask(kSavePlanDialog, Frame());
     if (!path)
         return;
@@ -305,6 +335,8 @@ void CKSView::OnFileSave() {
 }
 
 void CKSView::OnExit() {
+    m_pLink->EndLinkExchange();
+    g_bStopRequest = true;
     if (CMainFrame* frame = Frame())
         frame->close();
 }
@@ -322,9 +354,21 @@ void CKSView::SetTitle(const std::string& title) {
         frame->setWindowTitle(QString::fromStdString(title));
 }
 
+bool CKSView::eventFilter(QObject* watched, QEvent* event) {
+    // A key pressed anywhere on the form, its table editors included, stops a port search first.
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && g_bSearching &&
+        watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w))
+            m_pLink->OnAutoStop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CKSView::keyPressEvent(QKeyEvent* event) {
     // While a transfer runs, a character typed to the form itself goes nowhere.
-    if (m_bTransferLock) {
+    if (TransferLocked()) {
         event->accept();
         return;
     }
@@ -332,7 +376,7 @@ void CKSView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CKSView::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_bTransferLock) {
+    if (TransferLocked()) {
         event->accept();
         return;
     }

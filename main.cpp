@@ -33,7 +33,8 @@ private:
         clock_gettime(CLOCK_REALTIME, &now);
         QFile out(m_path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(QByteArray::number(static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec));
+            out.write(
+                QByteArray::number(static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec));
     }
 
     QString m_path;

@@ -7,13 +7,16 @@ add_library(merlin_app STATIC
     KS.cpp
     KSDoc.cpp
     KSView.cpp
+    KSViewLink.cpp
+    KSViewTable.cpp
     LockIndicators.cpp
     MainFrm.cpp
     QtPrompt.cpp
+    QtUiDispatcher.cpp
     res/merlin.qrc
 )
 target_include_directories(merlin_app PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(merlin_app PUBLIC merlin_plan merlin_controls Qt6::Widgets)
+target_link_libraries(merlin_app PUBLIC merlin_plan merlin_link merlin_grid merlin_controls Qt6::Widgets)
 merlin_warnings(merlin_app)
 
 add_executable(merlin main.cpp)

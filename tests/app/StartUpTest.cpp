@@ -15,6 +15,7 @@ TEST_F(AppFixture, StartsWithANewPlanInAFixedSizeWindow) {
     EXPECT_LT(frame->width(), frame->screen()->availableGeometry().width())
         << "the window shrinks to the form instead of keeping the screen's size";
     EXPECT_TRUE(prompt.Texts().empty());
+    EXPECT_EQ(frame->PortPaneText(), QStringLiteral("                   ComPort:1"));
 
     EXPECT_EQ(view->StatusText(), QStringLiteral("FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz"));
     for (int row = 1; row <= 10; ++row) {
@@ -66,4 +67,18 @@ TEST_F(AppFixture, EnterAndEscapeNeitherCloseNorTriggerAnything) {
     EXPECT_TRUE(prompt.Texts().empty());
     EXPECT_TRUE(dialogs.Asked().empty());
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
+}
+
+namespace {
+struct NoRadioPort : AppFixture {
+    NoRadioPort() : AppFixture("/nonexistent/ttyS0") {}
+};
+} // namespace
+
+TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(prompt.Texts(), (std::vector<std::string>{"Can't Open COM Port!"}));
+    EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
+    EXPECT_EQ(frame->PortPaneText(), QString());
+    EXPECT_EQ(Cell(1, kColumnCh), "P0");
 }
