@@ -7,7 +7,11 @@
 #include "KS.h"
 #include "KSView.h"
 #include "MainFrm.h"
+#include "grid/GridCtrl.h"
+#include "grid/InPlaceCombo.h"
+#include "grid/InPlaceEdit.h"
 #include "plan/Prompt.h"
+#include "tests/link/TestSupport.h"
 #include "tests/support/QtApp.h"
 
 #include <QTemporaryDir>
@@ -51,6 +55,7 @@ struct AppFixture : QtFixture {
 
     // ports: MERLIN_SERIAL_PORTS for this start; empty for the silent line.
     explicit AppFixture(const std::string& ports = {}) {
+        ResetLinkGlobals();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
         EXPECT_TRUE(app.InitInstance({}));
@@ -69,6 +74,21 @@ struct AppFixture : QtFixture {
     void Activate() {
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    CGridCtrl& Grid() { return *view->Grid(); }
+    CInPlaceEdit* Editor() { return qobject_cast<CInPlaceEdit*>(Grid().GetInPlaceEditor()); }
+    CInPlaceCombo* ListEditor() { return qobject_cast<CInPlaceCombo*>(Grid().GetInPlaceEditor()); }
+    void Click(int row, int col) {
+        QRect r;
+        EXPECT_TRUE(Grid().GetCellRect(row, col, &r)) << row << "," << col;
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    // Typing on the table opens the editor with the first character; the rest goes to it.
+    void Type(const QString& text) {
+        QTest::keyClick(&Grid(), text.at(0).toLatin1());
+        QCoreApplication::processEvents();
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), text.mid(1));
     }
     bool WaitForMessage(const std::string& text, int ms = 10000) {
         return QTest::qWaitFor(

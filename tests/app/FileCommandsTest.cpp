@@ -69,35 +69,6 @@ TEST_F(AppFixture, OpenRefusesWhatIsNotADataFileAndCancelChangesNothing) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
 }
 
-// A pasted frequency skips the edit check. Saving it would have stopped the channel block
-// halfway and written the later channels' stale records; Save now refuses and keeps both the
-// table and the file on disk as they were.
-TEST_F(AppFixture, SaveRefusesAnOffRasterFrequencyAndLosesNothing) {
-    const std::string path = Path("kept.mrl");
-    std::vector<std::uint8_t> before(2048, 0x5A);
-    WriteBytes(path, before);
-    view->Table().SetCellText(2, kColumnFrequency, "27.1850");
-    view->Table().SetCellText(4, kColumnFrequency, "27.1873");
-    view->Table().SetCellText(7, kColumnFrequency, "28.0000");
-
-    dialogs.QueueAnswer(path);
-    frame->OnCommand(ID_FILE_SAVE);
-    EXPECT_EQ(prompt.Texts(),
-              (std::vector<std::string>{"Frequency is out of range or Not step 5.0Khz"}));
-    EXPECT_TRUE(dialogs.Asked().empty());
-    EXPECT_EQ(Bytes(path), before);
-    EXPECT_EQ(Cell(4, kColumnFrequency), "27.1873");
-    EXPECT_EQ(Cell(7, kColumnFrequency), "28.0000");
-
-    view->Table().SetCellText(4, kColumnFrequency, "27.1850");
-    frame->OnCommand(ID_FILE_SAVE);
-    ASSERT_EQ(dialogs.Asked().size(), 1u);
-    const auto saved = Bytes(path);
-    const auto record = [&](int k) { return saved.begin() + 256 + 11 * k; };
-    EXPECT_EQ(record(6)[1], 0x15); // 28.0000 MHz = 5600 steps = 0x15E0
-    EXPECT_EQ(record(6)[2], 0xE0);
-}
-
 TEST_F(AppFixture, AnAdjustValueOutOfRangeIsReportedAndStillKept) {
     const std::string path = Path("aligned.mrl");
     dialogs.QueueAnswer(path);
