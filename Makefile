@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan test-tsan fuzz clean
+.PHONY: all deps build run run-serial install test test-asan test-tsan fuzz clean
 
 all: build
 
@@ -14,8 +14,18 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
+# The window against the radio simulator, COM1 mapped to it; the simulator stops with the window.
 run: build
 	@scripts/run-demo.sh $(BUILD)
+
+# The window on the machine's real serial ports (COM1.. = ttyUSB0.., ttyACM0.., ttyS0..).
+run-serial: build
+	$(BUILD)/merlin
+
+# The programs, the desktop entry and the icon under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

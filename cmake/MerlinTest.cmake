@@ -15,8 +15,23 @@ function(merlin_add_test)
         set(env "QT_QPA_PLATFORM=offscreen")
         set(envmod "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gui.supp")
     endif()
+    # A list would split into separate property arguments on its way through the discovery, so
+    # only the first label goes there; a file read after the discovered tests adds all of them.
+    set(first_label "")
+    if(T_LABELS)
+        list(GET T_LABELS 0 first_label)
+    endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "${envmod}"
+        PROPERTIES LABELS "${first_label}" ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "${envmod}"
                    TIMEOUT 120)
+    list(LENGTH T_LABELS label_count)
+    if(label_count GREATER 1)
+        set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+        file(WRITE ${labels_file}
+             "if(${T_NAME}_TESTS)\n"
+             "    set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\n"
+             "endif()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+    endif()
 endfunction()

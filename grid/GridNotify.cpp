@@ -2,6 +2,6 @@
 
 namespace merlin {
 
-QPointer<QObject> g_hLinkWnd;
+QPointer<QObject> grid::g_hLinkWnd;
 
 } // namespace merlin

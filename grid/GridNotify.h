@@ -22,8 +22,12 @@ protected:
     IGridNotifyReceiver& operator=(const IGridNotifyReceiver&) = default;
 };
 
-// The form's window. The form sets it (g_hLinkWnd = this) once it can take notifications.
+// The form's window. The form sets it (grid::g_hLinkWnd = this) once it can take notifications.
+// It has a namespace of its own because the radio link keeps a g_hLinkWnd too (where its watch
+// thread hands bursts): in the program both name the form, but as different interfaces.
+namespace grid {
 extern QPointer<QObject> g_hLinkWnd;
+} // namespace grid
 
 // The receiver behind a listener object, or none when it is gone or does not implement it.
 inline IGridNotifyReceiver* GridReceiverOf(QObject* listener) {

@@ -1,5 +1,9 @@
 #include "plan/FileCommands.h"
 
+#include "plan/FrequencyCodec.h"
+
+#include <cmath>
+
 namespace merlin {
 
 void NewPlan(CChannelPlan& plan, IChannelTable& table, IPlanForm& form) {
@@ -14,6 +18,22 @@ DataFileResult OpenPlanFile(const std::string& path, CChannelPlan& plan, COption
     if (result.Ok())
         plan.LoadTable(false, table, form);
     return result;
+}
+
+int FirstUnstorableRow(const IChannelTable& table) {
+    using namespace FrequencyCodec;
+    for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
+        const std::string text = table.CellText(row, kColumnFrequency);
+        const auto word = WordOfText(text);
+        if (!word)
+            return row;
+        if (!word->IsEmpty()) {
+            const double stored = word->value * kStepKHz / 1000.0;
+            if (std::fabs(stored - ReadNumber(text)) > kTolerance)
+                return row;
+        }
+    }
+    return 0;
 }
 
 DataFileResult SavePlanFile(const std::string& path, CChannelPlan& plan,

@@ -20,9 +20,14 @@ void NewPlan(CChannelPlan& plan, IChannelTable& table, IPlanForm& form);
 DataFileResult OpenPlanFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel,
                             IChannelTable& table, IPlanForm& form);
 
+// The first channel row (1..10) whose FREQUENCY text the channel block cannot hold as it reads:
+// off the 5 kHz raster, or too large for the 16-bit word. 0 when every row stores faithfully.
+// A pasted text skips the edit check, and StoreTable stops at such a row, leaving the rows after
+// it with their old records; Save refuses the table instead of writing that.
+int FirstUnstorableRow(const IChannelTable& table);
+
 // Writes the file from the plan (StoreTable has run before the dialog) and the controls.
-DataFileResult SavePlanFile(const std::string& path, CChannelPlan& plan,
-                            const COptionPanel& panel);
+DataFileResult SavePlanFile(const std::string& path, CChannelPlan& plan, const COptionPanel& panel);
 
 // The main window's title after a successful Open of the named file.
 std::string OpenedTitle(const std::string& fileName);

@@ -70,7 +70,7 @@ protected:
         owner = std::make_unique<Listener>("owner", &log);
         owner->resize(480, 400);
         link = std::make_unique<Listener>("link", &log);
-        g_hLinkWnd = link.get();
+        grid::g_hLinkWnd = link.get();
         grid = new CGridCtrl;
         ASSERT_TRUE(grid->Create(QRect(0, 0, 460, 380), owner.get(), 1013));
         grid->SetRowCount(11);
@@ -93,7 +93,7 @@ protected:
     }
 
     void TearDown() override {
-        g_hLinkWnd = nullptr;
+        grid::g_hLinkWnd = nullptr;
         owner.reset();
     }
 

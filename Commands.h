@@ -1,0 +1,71 @@
+#pragma once
+// Command identifiers of the menu, the toolbar and the accelerators, and the prompts and
+// tooltips the main window shows for them. The edit commands are the grid's (grid/GridDefs.h).
+
+#include "grid/GridDefs.h"
+
+#include <string_view>
+
+namespace merlin {
+
+enum CommandId : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_PRINT = 57607,
+    ID_EDIT_UNDO = 57643,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_PROGRAM_READ = 32771,
+    ID_PROGRAM_WRITE = 32772,
+    ID_PROGRAM_UNUSED = 32773, // nothing sends it
+    ID_TOOLBAR_WRITE = 32775,
+    ID_TOOLBAR_READ = 32776,
+    ID_TOOLBAR_EXIT = 32779,
+    ID_PORT_AUTO_SEARCH = 32784,
+    ID_PORT_AUTO_STOP = 32785,
+};
+
+// A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
+// own commands have no tooltip part.
+struct CommandString {
+    std::string_view prompt;
+    std::string_view tooltip;
+};
+
+constexpr CommandString CommandStringOf(int id) {
+    switch (id) {
+    case ID_FILE_NEW:
+        return {"Create a new document", "New"};
+    case ID_FILE_OPEN:
+        return {"Open an existing document", "Open"};
+    case ID_FILE_SAVE:
+        return {"Save the active document", "Save"};
+    case ID_FILE_PRINT:
+        return {"Print the active document", "Print"};
+    case ID_APP_ABOUT:
+        return {"Display program information, version number and copyright", "About"};
+    case ID_APP_EXIT:
+        return {"Quit the application; prompts to save documents", "Exit"};
+    case ID_PROGRAM_READ:
+    case ID_TOOLBAR_READ:
+        return {"Upload the active data", {}};
+    case ID_PROGRAM_WRITE:
+    case ID_TOOLBAR_WRITE:
+        return {"Download the active data", {}};
+    case ID_TOOLBAR_EXIT:
+        return {"Close the active program Exit", {}};
+    case ID_PORT_AUTO_SEARCH:
+        return {"ComPort to search for.", {}};
+    case ID_PORT_AUTO_STOP:
+        return {"ComPort to stop for.", {}};
+    default:
+        return {};
+    }
+}
+
+inline constexpr std::string_view kIdleMessage = "Ready";
+
+} // namespace merlin

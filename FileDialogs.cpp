@@ -1,0 +1,52 @@
+#include "FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace merlin {
+
+std::vector<std::string> NameFiltersOf(std::string_view filter) {
+    std::vector<std::string> parts;
+    while (!filter.empty()) {
+        const auto bar = filter.find('|');
+        parts.emplace_back(filter.substr(0, bar));
+        if (bar == std::string_view::npos)
+            break;
+        filter.remove_prefix(bar + 1);
+    }
+    std::vector<std::string> filters;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const std::string& description = parts[i];
+        const std::string& pattern = parts[i + 1];
+        if (description.empty())
+            break;
+        if (description.find('(') != std::string::npos)
+            filters.push_back(description);
+        else
+            filters.push_back(description + " (" + pattern + ")");
+    }
+    return filters;
+}
+
+std::optional<std::string> CQtFileDialogs::Ask(const FileDialogSpec& spec, QWidget* owner) {
+    QFileDialog dialog(owner);
+    const bool open = spec.mode == FileDialogSpec::Mode::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& f : NameFiltersOf(spec.filter))
+        filters << QString::fromStdString(f);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QString::fromLatin1(
+        spec.defaultExtension.data(), static_cast<qsizetype>(spec.defaultExtension.size())));
+    dialog.setDirectory(m_lastFolder.empty() ? QDir::currentPath()
+                                             : QString::fromStdString(m_lastFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(path).absolutePath().toStdString();
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace merlin

@@ -1,0 +1,70 @@
+#pragma once
+// The open-file and save-file dialogs as one small interface: the program shows Qt's dialogs,
+// tests answer with the recorder, so no test ever waits on a modal dialog.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace merlin {
+
+struct FileDialogSpec {
+    enum class Mode { Open, Save };
+    Mode mode;
+    // Pairs of description and pattern separated by '|', ended by "||".
+    std::string_view filter;
+    std::string_view defaultExtension;
+    std::string_view initialName;
+
+    // Open: the chosen file must exist. Save: replacing an existing file is confirmed first.
+    friend bool operator==(const FileDialogSpec&, const FileDialogSpec&) = default;
+};
+
+inline constexpr FileDialogSpec kOpenPlanDialog = {
+    FileDialogSpec::Mode::Open, "Merlin Files (*.mrl)|*.mrl|All Files (*.*)|*.*||", "mrl", "*.mrl"};
+inline constexpr FileDialogSpec kSavePlanDialog = {FileDialogSpec::Mode::Save,
+                                                   "Merlin Files (*.mrl)|*.mrl||", "mrl", ""};
+
+// "A (*.a)|*.a|B|*.b||" as Qt name filters: "A (*.a)", "B (*.b)". A description that does not
+// show its pattern gets it appended.
+std::vector<std::string> NameFiltersOf(std::string_view filter);
+
+class IFileDialogs {
+public:
+    virtual ~IFileDialogs() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> Ask(const FileDialogSpec& spec, QWidget* owner) = 0;
+};
+
+class CQtFileDialogs : public IFileDialogs {
+public:
+    std::optional<std::string> Ask(const FileDialogSpec& spec, QWidget* owner) override;
+
+private:
+    std::string m_lastFolder;
+};
+
+// Records every dialog and answers from a queue; an empty queue cancels.
+class FileDialogRecorder : public IFileDialogs {
+public:
+    std::optional<std::string> Ask(const FileDialogSpec& spec, QWidget*) override {
+        m_asked.push_back(spec);
+        if (m_answers.empty())
+            return std::nullopt;
+        auto a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    void QueueAnswer(std::optional<std::string> path) { m_answers.push_back(std::move(path)); }
+    const std::vector<FileDialogSpec>& Asked() const { return m_asked; }
+
+private:
+    std::vector<FileDialogSpec> m_asked;
+    std::deque<std::optional<std::string>> m_answers;
+};
+
+} // namespace merlin

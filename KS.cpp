@@ -1,0 +1,91 @@
+#include "KS.h"
+
+#include "AboutDlg.h"
+#include "Commands.h"
+#include "KSView.h"
+#include "MainFrm.h"
+#include "plan/FileCommands.h"
+
+#include <QApplication>
+#include <QFile>
+
+// The images live in the library; the program links it statically.
+static void InitResources() {
+    Q_INIT_RESOURCE(merlin);
+}
+
+namespace merlin {
+
+CKSApp::CKSApp(IPrompt* prompt, IFileDialogs* dialogs) {
+    InitResources();
+    if (prompt == nullptr) {
+        m_boxes = std::make_unique<CMessageBoxPrompt>();
+        prompt = m_boxes.get();
+    }
+    if (dialogs == nullptr) {
+        m_qtDialogs = std::make_unique<CQtFileDialogs>();
+        dialogs = m_qtDialogs.get();
+    }
+    m_prompt = prompt;
+    m_dialogs = dialogs;
+}
+
+CKSApp::~CKSApp() {
+    delete m_frame.data();
+}
+
+CMainFrame* CKSApp::MainFrame() const {
+    return m_frame.data();
+}
+
+CKSView* CKSApp::View() const {
+    return m_frame ? m_frame->View() : nullptr;
+}
+
+bool CKSApp::InitInstance(const QStringList& arguments) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(QStringLiteral("KS"));
+
+    // A file on the command line goes to the document, which keeps only its first four bytes.
+    const bool opened =
+        arguments.isEmpty()
+            ? m_doc.OnNewDocument()
+            : m_doc.OnOpenDocument(QFile::encodeName(arguments.front()).toStdString());
+    if (!opened) {
+        m_prompt->Error("Failed to open document.");
+        return false;
+    }
+
+    auto* frame = new CMainFrame(*this);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    m_frame = frame;
+    if (m_boxes)
+        m_boxes->SetOwner(frame);
+    if (!frame->Create()) {
+        delete frame;
+        return false;
+    }
+    auto* view = new CKSView(m_doc, *m_prompt, *m_dialogs, frame);
+    frame->SetView(view);
+    view->OnInitialUpdate();
+    frame->FitToView();
+
+    frame->show();
+    frame->setWindowTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
+    view->OnShown();
+    return true;
+}
+
+bool CKSApp::OnCmdMsg(int id) {
+    if (id != ID_APP_ABOUT)
+        return false;
+    OnAppAbout();
+    return true;
+}
+
+void CKSApp::OnAppAbout() {
+    CAboutDlg dialog(m_frame);
+    dialog.exec();
+}
+
+} // namespace merlin

@@ -1,0 +1,51 @@
+#pragma once
+// The application object: starts the program with its one document, main window and form, and
+// owns the message boxes and file dialogs they use (the real ones, or a test's recorders).
+
+#include "FileDialogs.h"
+#include "KSDoc.h"
+#include "QtPrompt.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+namespace merlin {
+
+class CMainFrame;
+class CKSView;
+
+inline constexpr std::string_view kAppName = "Merlin";
+
+class CKSApp {
+public:
+    // Null arguments: the real message boxes and file dialogs.
+    explicit CKSApp(IPrompt* prompt = nullptr, IFileDialogs* dialogs = nullptr);
+    ~CKSApp();
+    CKSApp(const CKSApp&) = delete;
+    CKSApp& operator=(const CKSApp&) = delete;
+
+    // Creates the document, the main window and the form, and shows the window. False when the
+    // program cannot start. The arguments are the command line without the program's name.
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame* MainFrame() const;
+    CKSView* View() const;
+    CKSDoc& Doc() { return m_doc; }
+    IPrompt& Prompt() { return *m_prompt; }
+
+    // The application's own commands: the About box.
+    bool OnCmdMsg(int id);
+    void OnAppAbout();
+
+private:
+    std::unique_ptr<CMessageBoxPrompt> m_boxes;
+    std::unique_ptr<CQtFileDialogs> m_qtDialogs;
+    IPrompt* m_prompt;
+    IFileDialogs* m_dialogs;
+    CKSDoc m_doc;
+    QPointer<CMainFrame> m_frame;
+};
+
+} // namespace merlin

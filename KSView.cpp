@@ -1,0 +1,386 @@
+#include "KSView.h"
+
+#include "Commands.h"
+#include "FileDialogs.h"
+#include "KSDoc.h"
+#include "KSViewTexts.h"
+#include "MainFrm.h"
+#include "grid/GridCtrl.h"
+#include "link/LinkExchange.h"
+#include "link/LinkGlobals.h"
+#include "plan/FileCommands.h"
+#include "plan/ValueTables.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace merlin {
+
+bool g_bRefreshOnly = false;
+
+Q_LOGGING_CATEGORY(lcForm, "merlin.form", QtWarningMsg)
+
+namespace {
+constexpr ColorRef kLabelColour = 0x200000; // dark blue
+constexpr std::uint32_t kBoldCentred = 0x21;
+const QString kLabelFace = QStringLiteral("Comic Sans MS");
+} // namespace
+
+CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
+    BuildControls();
+    // The option lists start as the form's template has them: filled, nothing selected.
+    m_panel.selection.fill(COptionPanel::kNone);
+    m_panel.model = COptionPanel::kNone;
+    m_pLink =
+        std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui, m_clock);
+    m_pLink->LoadPortConfig();
+    m_plan.ResetPlan();
+    m_pLink->ResetTransferBookkeeping();
+    qApp->installEventFilter(this);
+}
+
+CKSView::~CKSView() {
+    qApp->removeEventFilter(this);
+    // The link's threads reach the form: they end before anything of it goes.
+    m_ui.Close();
+    m_pLink.reset();
+    if (grid::g_hLinkWnd == this)
+        grid::g_hLinkWnd = nullptr;
+    m_pGrid.reset();
+}
+
+void CKSView::BuildControls() {
+    setObjectName(QStringLiteral("KSView"));
+    setFocusPolicy(Qt::ClickFocus);
+
+    m_stcChannel = new CFontStatic(QStringLiteral("Channel Status"), this);
+    m_stcStatus = new CFontStatic(QStringLiteral("Status Downside"), this);
+    m_cboPKey = new CReadOnlyComboBox(this);
+    for (auto s : StepList) // the template's list, replaced at the initial update
+        m_cboPKey->addItem(Text(s));
+    m_cboPKey->setCurrentIndex(-1);
+    m_cboPKey->setMaxVisibleItems(static_cast<int>(PKeyFunctions.size()));
+    m_cboPKey->setMinimumWidth(130);
+    connect(m_cboPKey, &QComboBox::activated, this, &CKSView::OnOptionListChange);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(16);
+
+    auto* tableFrame = new QGroupBox(QStringLiteral("channel status"), this);
+    m_GridHost = new QWidget(tableFrame);
+    m_GridHost->setObjectName(QStringLiteral("GridHost"));
+    auto* tableLayout = new QVBoxLayout(tableFrame);
+    tableLayout->addWidget(m_GridHost);
+
+    auto* pkeyFrame = new QGroupBox(QStringLiteral("P Key List"), this);
+    auto* pkeyLayout = new QVBoxLayout(pkeyFrame);
+    pkeyLayout->addWidget(m_cboPKey);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(pkeyFrame);
+    side->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(tableFrame);
+    middle->addLayout(side);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 6, 10, 8);
+    outer->addWidget(m_stcChannel);
+    outer->addLayout(middle);
+    outer->addWidget(m_progress);
+    outer->addWidget(m_stcStatus);
+}
+
+CMainFrame* CKSView::Frame() const {
+    return qobject_cast<CMainFrame*>(window());
+}
+
+void CKSView::OnInitialUpdate() {
+    if (g_bRefreshOnly) {
+        UpdateData(false);
+        g_bRefreshOnly = false;
+        return;
+    }
+    UpdateData(false);
+
+    m_stcChannel->SetFontStatic(kLabelFace, 20, kLabelColour, kBoldCentred);
+    m_stcStatus->SetFontStatic(kLabelFace, 18, 0x000000, kBoldCentred);
+    m_stcChannel->setMinimumHeight(m_stcChannel->sizeHint().height());
+    // Room for the longest help text on one line.
+    m_stcStatus->setText(Text(FormText::kTotalFrequencyRange));
+    m_stcStatus->setMinimumSize(m_stcStatus->sizeHint() + QSize(8, 4));
+
+    grid::g_hLinkWnd = this;
+    if (!m_pGrid && !BuildChannelTable())
+        return;
+
+    m_panel.SelectModel(0);
+
+    m_cboPKey->clear();
+    for (auto s : PKeyFunctions)
+        m_cboPKey->addItem(Text(s));
+    SelectPKey(kPKeyNewPlan);
+    m_cboPKey->MakeReadOnly();
+
+    for (int list = 0; list < kOptionListCount; ++list)
+        if (list != kPKeyOption)
+            m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
+
+    SetStatusText(Text(FormText::kFrequencyRange));
+    m_progress->setRange(0, g_nFrameCount);
+    m_stcStatus->update();
+
+    SyncFromControls();
+    UpdateData(true);
+    m_plan.m_OptionFlags = kNewPlanOptionFlags;
+    m_panel.formChecks = {true, true, true, true};
+    UpdateData(false);
+}
+
+void CKSView::OnShown() {
+    // After the first paint, so that the window is up before any message about the port.
+    QTimer::singleShot(0, this, &CKSView::OpenPortAtStart);
+}
+
+void CKSView::OpenPortAtStart() {
+    if (TransferLocked() || g_bSearching)
+        return; // a command got there first and opened what it needs
+    // Nothing is open yet, so there is no port to let settle before opening it.
+    m_pLink->EndLinkExchange();
+    UpdateData(true);
+    m_pLink->OpenLinkPort();
+}
+
+bool CKSView::OnCmdMsg(int id) {
+    if (m_pGrid && m_pGrid->HasWindow()) {
+        switch (id) {
+        case ID_EDIT_COPY:
+        case ID_EDIT_CUT:
+        case ID_EDIT_PASTE:
+        case ID_EDIT_SELECT_ALL:
+            m_pGrid->ExecuteCommand(id);
+            return true;
+        default:
+            break;
+        }
+    }
+    switch (id) {
+    case ID_FILE_NEW:
+        OnFileNew();
+        return true;
+    case ID_FILE_OPEN:
+        OnFileOpen();
+        return true;
+    case ID_FILE_SAVE:
+        OnFileSave();
+        return true;
+    case ID_PROGRAM_READ:
+    case ID_TOOLBAR_READ:
+        m_pLink->OnReadFromRadio();
+        return true;
+    case ID_PROGRAM_WRITE:
+    case ID_TOOLBAR_WRITE:
+        m_pLink->OnWriteToRadio();
+        return true;
+    case ID_PORT_AUTO_SEARCH:
+        m_pLink->OnAutoSearch();
+        return true;
+    case ID_PORT_AUTO_STOP:
+        m_pLink->OnAutoStop();
+        return true;
+    case ID_TOOLBAR_EXIT:
+        OnExit();
+        return true;
+    case ID_PROGRAM_UNUSED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CKSView::ShowColumnHelp() {
+    if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.m_ModelIndex))
+        SetStatusText(Text(*help));
+    m_stcStatus->update();
+}
+
+void CKSView::SyncFromControls() {
+    UpdateData(true);
+    RedrawTable();
+}
+
+bool CKSView::UpdateData(bool take) {
+    m_bExchanging = true;
+    bool ok = true;
+    if (take) {
+        unsigned* members[kAdjustCount] = {&m_plan.m_freqencyAdjust, &m_plan.m_wfreqencyAdjust,
+                                           &m_plan.m_MaxPowerAdjust, &m_plan.m_MinPowerAdjust};
+        for (int i = 0; i < kAdjustCount; ++i) {
+            const unsigned value = m_panel.adjust[static_cast<std::size_t>(i)];
+            const unsigned maximum = kAdjustMaximum[static_cast<std::size_t>(i)];
+            if (value > maximum) {
+                m_prompt.Notice(FormText::AdjustRangeMessage(maximum));
+                ok = false;
+                break;
+            }
+            *members[i] = value;
+        }
+        if (ok)
+            m_plan.m_OptionFlags = m_panel.optionFlags;
+    } else {
+        m_panel.adjust = {m_plan.m_freqencyAdjust, m_plan.m_wfreqencyAdjust,
+                          m_plan.m_MaxPowerAdjust, m_plan.m_MinPowerAdjust};
+        m_panel.optionFlags = m_plan.m_OptionFlags;
+    }
+    m_bExchanging = false;
+    return ok;
+}
+
+void CKSView::TakeControls(CChannelPlan&) {
+    UpdateData(true);
+}
+
+void CKSView::ShowControls(const CChannelPlan& plan) {
+    UpdateData(false);
+    m_panel.SelectModel(plan.m_ModelIndex);
+}
+
+void CKSView::SelectPKey(int position) {
+    m_panel.Select(kPKeyOption, position);
+    ShowPKeySelection();
+}
+
+void CKSView::ShowPKeySelection() {
+    m_bExchanging = true;
+    m_cboPKey->setCurrentIndex(m_panel.selection[kPKeyOption]);
+    if (m_panel.selection[kPKeyOption] == COptionPanel::kNone)
+        m_cboPKey->setEditText(QString());
+    m_bExchanging = false;
+}
+
+void CKSView::ShowNewPlan() {
+    m_progress->setRange(0, g_nFrameCount);
+    m_stcStatus->update();
+}
+
+void CKSView::OnOptionListChange(int index) {
+    if (m_bExchanging)
+        return;
+    if (TransferLocked()) {
+        // A transfer runs: the list goes back to the entry last saved or opened.
+        SelectPKey(m_plan.m_OptionSel[kPKeyOption]);
+        return;
+    }
+    m_panel.Select(kPKeyOption, index);
+}
+
+void CKSView::OnFileNew() {
+    if (TransferLocked())
+        return;
+    g_bStopRequest = true;
+    NewPlan(m_plan, *this, *this);
+    m_pLink->ResetTransferBookkeeping();
+    SetTitle(std::string(kAppTitle));
+}
+
+void CKSView::OnFileOpen() {
+    if (TransferLocked())
+        return;
+    g_bStopRequest = true;
+    const auto path = m_dialogs.Ask(kOpenPlanDialog, this);
+    if (!path)
+        return;
+    const DataFileResult result = OpenPlanFile(*path, m_plan, m_panel, *this, *this);
+    ShowPKeySelection();
+    if (!result.Ok()) {
+        m_prompt.Error(result.Message(m_plan.m_FileName));
+        return;
+    }
+    g_bRefreshOnly = true;
+    OnInitialUpdate();
+    SetTitle(OpenedTitle(m_plan.m_FileName));
+}
+
+void CKSView::OnFileSave() {
+    if (TransferLocked())
+        return;
+    g_bStopRequest = true;
+    if (CMainFrame* frame = Frame())
+        frame->setFocus(); // ends a cell edit, which validates and commits its text
+    if (const int row = FirstUnstorableRow(*this); row != 0) {
+        // Stored, it would stop the channel block at this row and leave the later channels
+        // with stale records: the user corrects it first, and nothing is written.
+        m_prompt.Error(FormText::kFrequencyError);
+        SelectCell(row, kColumnFrequency);
+        return;
+    }
+    m_plan.StoreTable(*this, *this);
+    const auto path = m_dialogs.Ask(kSavePlanDialog, Frame());
+    if (!path)
+        return;
+    const DataFileResult result = SavePlanFile(*path, m_plan, m_panel);
+    if (!result.Ok()) {
+        m_prompt.Error(result.Message(FileNameOf(*path)));
+        return;
+    }
+    SetTitle(std::string(kAppTitle));
+}
+
+void CKSView::OnExit() {
+    m_pLink->EndLinkExchange();
+    g_bStopRequest = true;
+    if (CMainFrame* frame = Frame())
+        frame->close();
+}
+
+QString CKSView::StatusText() const {
+    return m_stcStatus->text();
+}
+
+void CKSView::SetStatusText(const QString& text) {
+    m_stcStatus->setText(text);
+}
+
+void CKSView::SetTitle(const std::string& title) {
+    if (CMainFrame* frame = Frame())
+        frame->setWindowTitle(QString::fromStdString(title));
+}
+
+bool CKSView::eventFilter(QObject* watched, QEvent* event) {
+    // A key pressed anywhere on the form, its table editors included, stops a port search first.
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && g_bSearching &&
+        watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w))
+            m_pLink->OnAutoStop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CKSView::keyPressEvent(QKeyEvent* event) {
+    // While a transfer runs, a character typed to the form itself goes nowhere.
+    if (TransferLocked()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CKSView::mouseReleaseEvent(QMouseEvent* event) {
+    if (TransferLocked()) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace merlin

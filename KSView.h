@@ -1,0 +1,161 @@
+#pragma once
+// The programming form: the channel table, the P Key List, the progress bar and the status
+// line, with the option controls the form never shows held as values. It owns the channel plan
+// and the radio link, and handles the file, radio and port commands.
+
+#include "QtUiDispatcher.h"
+#include "controls/FontStatic.h"
+#include "controls/ReadOnlyComboBox.h"
+#include "grid/GridNotify.h"
+#include "link/LinkClock.h"
+#include "link/LinkForm.h"
+#include "plan/ChannelPlan.h"
+#include "plan/OptionPanel.h"
+#include "plan/Prompt.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QProgressBar;
+
+namespace merlin {
+
+class CGridCtrl;
+class CKSDoc;
+class CLinkExchange;
+class CMainFrame;
+class IFileDialogs;
+
+// Set just before the form's initial update is called again, so that it only shows the
+// members in the controls.
+extern bool g_bRefreshOnly;
+
+inline constexpr int IDC_GRID = 1013;
+
+class CKSView : public QWidget, public IGridNotifyReceiver, private IPlanForm, private ILinkForm {
+    Q_OBJECT
+public:
+    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent = nullptr);
+    ~CKSView() override;
+
+    void OnInitialUpdate();
+    // After the main window is first shown: the configured port is opened.
+    void OnShown();
+
+    // A command of the menu, the toolbar or an accelerator: the channel table first, then the
+    // form. False when neither has a handler for it.
+    bool OnCmdMsg(int id);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnExit();
+    void OnOptionListChange(int index);
+
+    // The channel table's notifications (through the grid's link window).
+    int OnGridNotify(const GRID_NOTIFY& nm) override;
+
+    // The status line's help text for the tracked column.
+    void ShowColumnHelp() override;
+    // Take, then redraw the channel table.
+    void SyncFromControls();
+    // The data exchange: take (controls to members) or show (members to controls). A take stops
+    // at the first adjust value outside its range, with the message, and returns false.
+    bool UpdateData(bool take);
+
+    bool TransferLocked() const override;
+
+    // What the form shows, for the window and for tests.
+    const CChannelPlan& Plan() const { return m_plan; }
+    const COptionPanel& Panel() const { return m_panel; }
+    IChannelTable& Table() { return *this; }
+    CGridCtrl* Grid() const { return m_pGrid.get(); }
+    CLinkExchange& Link() { return *m_pLink; }
+    QString StatusText() const;
+    CReadOnlyComboBox& PKeyList() { return *m_cboPKey; }
+    QProgressBar& Progress() { return *m_progress; }
+    int TrackedRow() const { return m_nCurRow; }
+    int TrackedColumn() const { return m_nCurCol; }
+    bool EditPending() const { return m_bEditPending; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The channel table as texts.
+    std::string CellText(int row, int column) const override;
+    void SetCellText(int row, int column, std::string_view text) override;
+    void RedrawTable() override;
+
+    // What the channel plan asks of the form.
+    void TakeControls(CChannelPlan& plan) override;
+    void ShowControls(const CChannelPlan& plan) override;
+    void SelectPKey(int position) override;
+    void ShowNewPlan() override;
+
+    // What the radio link asks of the form.
+    int PKeySelection() const override;
+    int ModelSelection() const override;
+    void SelectModel(int position) override;
+    void SetProgressRange(int low, int high) override;
+    void SetProgressPos(int position) override;
+    unsigned SpinPosition(AdjustField field) const override;
+    void TakeControls() override;
+    void ShowControls() override;
+    void SetTransferLock(bool locked) override;
+    void SetFixedColumnCount(int count) override;
+    void SetPortPane(std::string_view text) override;
+    void SetStatusLine(std::string_view text) override;
+    bool TakeEditPending() override;
+    void EnableTransferControls(bool enable) override;
+    IPrompt& Prompt() override { return m_prompt; }
+
+    // The channel table.
+    bool BuildChannelTable();
+    void FitTableHost();
+    void ValidateCellText(int column, int row, QString& text);
+    void OnGridStartSelChange(int row, int column);
+    void OnGridEndSelChange(int row, int column);
+    void OnGridStartEdit(int row, int column);
+    void OnGridEndEdit();
+    bool MakeOptionCell();
+    void MakePlainCell();
+    bool TrackingListCell() const;
+    void SelectCell(int row, int column);
+
+    void BuildControls();
+    CMainFrame* Frame() const;
+    void SetTitle(const std::string& title);
+    void SetStatusText(const QString& text);
+    void ShowPKeySelection();
+    void OpenPortAtStart();
+
+    CKSDoc& m_doc;
+    IPrompt& m_prompt;
+    IFileDialogs& m_dialogs;
+
+    CChannelPlan m_plan;
+    COptionPanel m_panel;
+    std::unique_ptr<CGridCtrl> m_pGrid;
+    // The link's way onto this thread; it outlives the link.
+    CQtUiDispatcher m_ui;
+    CRealClock m_clock;
+    std::unique_ptr<CLinkExchange> m_pLink;
+
+    int m_nCurRow = -1;
+    int m_nCurCol = -1;
+    bool m_bEditPending = false;
+    bool m_bExchanging = false; // a take or show runs: control notifications are not user changes
+
+    CFontStatic* m_stcChannel = nullptr;    // 1034
+    CFontStatic* m_stcStatus = nullptr;     // 1012
+    CReadOnlyComboBox* m_cboPKey = nullptr; // 1007
+    QProgressBar* m_progress = nullptr;     // 1015
+    QWidget* m_GridHost = nullptr;          // 1013
+};
+
+} // namespace merlin

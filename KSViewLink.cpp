@@ -1,0 +1,65 @@
+// The form as the radio link sees it: the P Key and model lists, the progress bar, the adjust
+// values, the status line and the port pane.
+
+#include "KSView.h"
+#include "KSViewTexts.h"
+#include "MainFrm.h"
+#include "link/LinkExchange.h"
+
+#include <QProgressBar>
+
+namespace merlin {
+
+int CKSView::PKeySelection() const {
+    return m_panel.selection[kPKeyOption];
+}
+
+int CKSView::ModelSelection() const {
+    return m_panel.model;
+}
+
+void CKSView::SelectModel(int position) {
+    m_panel.SelectModel(position);
+}
+
+void CKSView::SetProgressRange(int low, int high) {
+    m_progress->setRange(low, high);
+}
+
+void CKSView::SetProgressPos(int position) {
+    m_progress->setValue(position);
+}
+
+unsigned CKSView::SpinPosition(AdjustField field) const {
+    return m_panel.adjust[static_cast<std::size_t>(field)];
+}
+
+void CKSView::TakeControls() {
+    UpdateData(true);
+}
+
+void CKSView::ShowControls() {
+    UpdateData(false);
+}
+
+void CKSView::SetPortPane(std::string_view text) {
+    if (CMainFrame* frame = Frame())
+        frame->SetPortPaneText(Text(text));
+}
+
+void CKSView::SetStatusLine(std::string_view text) {
+    SetStatusText(Text(text));
+    m_stcStatus->update();
+}
+
+bool CKSView::TakeEditPending() {
+    const bool pending = m_bEditPending;
+    m_bEditPending = false;
+    return pending;
+}
+
+// The spins and the model list it names are among the controls the form never shows; the values
+// they hold are what the link reads, and those stay as they are.
+void CKSView::EnableTransferControls(bool) {}
+
+} // namespace merlin

@@ -1,0 +1,228 @@
+// The channel table of the form: building and filling it, its texts, and the editing rules:
+// list cells open only on the tracked cell, and a typed frequency is checked when its edit ends.
+
+#include "KSView.h"
+#include "KSViewTexts.h"
+#include "grid/GridCell.h"
+#include "grid/GridCellCombo.h"
+#include "grid/GridCtrl.h"
+#include "plan/ChannelTableLayout.h"
+#include "plan/FrequencyCodec.h"
+#include "plan/ValueTables.h"
+
+#include <QStringList>
+
+namespace merlin {
+
+namespace {
+constexpr unsigned kHeaderFormat = 0x0035;  // centred, vertically centred, word-break, one line
+constexpr unsigned kNameFormat = 0x8826;    // right-aligned, one line, no prefix, ellipsis
+constexpr unsigned kChannelFormat = 0x8825; // the same, centred
+
+bool IsListColumn(int column) {
+    return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;
+}
+
+QStringList OptionsOf(int column) {
+    QStringList options;
+    if (column == kColumnScan) {
+        for (auto s : ScanLabels)
+            options << Text(s);
+    } else {
+        for (auto s : ToneLabels)
+            options << Text(s);
+    }
+    return options;
+}
+} // namespace
+
+bool CKSView::BuildChannelTable() {
+    auto grid = std::make_unique<CGridCtrl>(0, 0, 0, 0);
+    if (!grid->Create(m_GridHost->rect(), m_GridHost, IDC_GRID))
+        return false;
+    grid->SetEditable(true);
+    grid->EnableDragAndDrop(false);
+    if (!grid->SetRowCount(kChannelTableRows) || !grid->SetColumnCount(kChannelColumnCount) ||
+        !grid->SetFixedRowCount(1) || !grid->SetFixedColumnCount(2))
+        return false;
+
+    for (int row = 0; row < kChannelTableRows; ++row) {
+        for (int col = 0; col < kChannelColumnCount; ++col) {
+            GRID_ITEM item;
+            item.row = row;
+            item.col = col;
+            item.mask = ITEM_TEXT | ITEM_FORMAT;
+            item.strText = QString::fromStdString(NewTableText(row, col));
+            item.nFormat = row == 0                 ? kHeaderFormat
+                           : col < kColumnFrequency ? kNameFormat
+                                                    : kChannelFormat;
+            if (row > 0 && IsListColumn(col)) {
+                item.mask |= ITEM_STATE;
+                item.nState = CELL_READONLY;
+            }
+            grid->SetItem(item);
+        }
+    }
+    grid->SetRowResize(false);
+    grid->SetColumnResize(false);
+    for (int col = 0; col < kChannelColumnCount; ++col)
+        grid->SetColumnWidth(col, kChannelColumnWidths[static_cast<std::size_t>(col)]);
+    grid->SetFixedColumnSelection(true);
+    grid->SetFixedRowSelection(true);
+    grid->SetColumnHide(true);
+    grid->SetModified(false);
+    grid->SetEditValidator(
+        [this](int column, int row, QString& text) { ValidateCellText(column, row, text); });
+    m_pGrid = std::move(grid);
+    FitTableHost();
+    return true;
+}
+
+// The host is as large as the table, so that it shows every row and column without scrolling.
+void CKSView::FitTableHost() {
+    const int frame = 2 * m_pGrid->frameWidth();
+    const QSize size(static_cast<int>(m_pGrid->GetVirtualWidth()) + frame,
+                     static_cast<int>(m_pGrid->GetVirtualHeight()) + frame);
+    m_GridHost->setFixedSize(size);
+    m_pGrid->setGeometry(QRect(QPoint(0, 0), size));
+}
+
+std::string CKSView::CellText(int row, int column) const {
+    return m_pGrid ? m_pGrid->GetItemText(row, column).toStdString() : std::string();
+}
+
+void CKSView::SetCellText(int row, int column, std::string_view text) {
+    if (m_pGrid)
+        m_pGrid->SetItemText(row, column, Text(text));
+}
+
+void CKSView::RedrawTable() {
+    if (m_pGrid)
+        m_pGrid->Refresh();
+}
+
+// The end of a text edit: only the FREQUENCY column is checked; a rejected text becomes empty.
+void CKSView::ValidateCellText(int column, int row, QString& text) {
+    std::string s = text.toStdString();
+    const bool ok = FrequencyCodec::ValidateFrequencyText(column, row, s);
+    text = QString::fromStdString(s);
+    if (!ok)
+        m_prompt.Error(FormText::kFrequencyError);
+}
+
+int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {
+    if (nm.hdr.idFrom != IDC_GRID)
+        return 0;
+    switch (nm.hdr.code) {
+    case GRIDN_SELCHANGING:
+        OnGridStartSelChange(nm.iRow, nm.iColumn);
+        break;
+    case GRIDN_SELCHANGED:
+        OnGridEndSelChange(nm.iRow, nm.iColumn);
+        break;
+    case GRIDN_BEGINEDIT:
+        OnGridStartEdit(nm.iRow, nm.iColumn);
+        break;
+    case GRIDN_ENDEDIT:
+        OnGridEndEdit();
+        break;
+    case NM_RCLICK:
+        qCDebug(lcForm, "Right button click on row %d, col %d", nm.iRow, nm.iColumn);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+bool CKSView::TrackingListCell() const {
+    return IsListColumn(m_nCurCol);
+}
+
+void CKSView::OnGridStartSelChange(int row, int column) {
+    if (TransferLocked())
+        return;
+    qCDebug(lcForm, "Start Selection Change on row %d, col %d (%d Selected)", row, column,
+            m_pGrid->GetSelectedCount());
+    if (TrackingListCell())
+        MakePlainCell();
+    m_nCurRow = row;
+    if (column != m_nCurCol) {
+        m_nCurCol = column;
+        ShowColumnHelp();
+    }
+}
+
+void CKSView::OnGridEndSelChange(int row, int column) {
+    if (TransferLocked())
+        return;
+    m_nCurRow = row;
+    if (column != m_nCurCol) {
+        m_nCurCol = column;
+        ShowColumnHelp();
+    }
+    if (TrackingListCell() && m_nCurRow != 0)
+        MakeOptionCell();
+}
+
+void CKSView::OnGridStartEdit(int row, int column) {
+    qCDebug(lcForm, "Start Edit on row %d, col %d", row, column);
+    if (TransferLocked())
+        return;
+    if (TrackingListCell() && m_nCurRow != 0 && !MakeOptionCell())
+        return;
+    m_bEditPending = true;
+}
+
+void CKSView::OnGridEndEdit() {
+    m_bEditPending = false;
+}
+
+bool CKSView::MakeOptionCell() {
+    if (!m_pGrid->SetCellType(m_nCurRow, m_nCurCol, GridCellClassOf<CGridCell>()))
+        return false;
+    m_pGrid->SetItemState(m_nCurRow, m_nCurCol,
+                          m_pGrid->GetItemState(m_nCurRow, m_nCurCol) & ~CELL_READONLY);
+    m_pGrid->Refresh();
+    if (!m_pGrid->SetCellType(m_nCurRow, m_nCurCol, GridCellClassOf<CGridCellCombo>()))
+        return false;
+    auto* cell = dynamic_cast<CGridCellCombo*>(m_pGrid->GetCell(m_nCurRow, m_nCurCol));
+    if (cell == nullptr)
+        return false;
+    cell->SetOptions(OptionsOf(m_nCurCol));
+    cell->SetStyle(CBS_DROPDOWNLIST);
+    return true;
+}
+
+void CKSView::MakePlainCell() {
+    if (!m_pGrid->SetCellType(m_nCurRow, m_nCurCol, GridCellClassOf<CGridCell>()))
+        return;
+    m_pGrid->SetItemState(m_nCurRow, m_nCurCol,
+                          m_pGrid->GetItemState(m_nCurRow, m_nCurCol) | CELL_READONLY);
+    m_pGrid->Refresh();
+}
+
+void CKSView::SelectCell(int row, int column) {
+    if (!m_pGrid)
+        return;
+    m_pGrid->SetFocusCell(row, column);
+    m_pGrid->SetSelectedRange(row, column, row, column, true);
+    m_pGrid->EnsureVisible(row, column);
+    m_pGrid->setFocus(Qt::OtherFocusReason);
+}
+
+bool CKSView::TransferLocked() const {
+    return m_pGrid && m_pGrid->m_bTransferLock != 0;
+}
+
+void CKSView::SetTransferLock(bool locked) {
+    if (m_pGrid)
+        m_pGrid->m_bTransferLock = locked ? 1 : 0;
+}
+
+void CKSView::SetFixedColumnCount(int count) {
+    if (m_pGrid)
+        m_pGrid->SetFixedColumnCount(count);
+}
+
+} // namespace merlin

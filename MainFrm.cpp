@@ -1,0 +1,302 @@
+#include "MainFrm.h"
+
+#include "Commands.h"
+#include "KS.h"
+#include "KSView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace merlin {
+
+namespace {
+QString Text(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QIcon ToolbarIcon(const char* themeName, const char* image) {
+    return QIcon::fromTheme(
+        QString::fromLatin1(themeName),
+        QIcon(QStringLiteral(":/merlin/toolbar-%1.xpm").arg(QLatin1String(image))));
+}
+
+constexpr int kPortPaneWidth = 200;
+constexpr QSize kButtonSize(42, 38);
+constexpr QSize kImageSize(16, 15);
+} // namespace
+
+CMainFrame::CMainFrame(CKSApp& app) : m_app(app) {
+    // No sizing border and no maximize box; the form decides the size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/merlin/merlin.xpm")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area);
+        move(area.topLeft());
+    }
+}
+
+bool CMainFrame::Create() {
+    BuildMenu();
+    BuildToolBar();
+    BuildAccelerators();
+    BuildStatusBar();
+    if (m_toolBar == nullptr || statusBar() == nullptr)
+        return false;
+    qApp->installEventFilter(this);
+    RefreshLockIndicators();
+    return true;
+}
+
+QAction* CMainFrame::NewCommand(int id, const QString& text, QObject* owner) {
+    auto* action = new QAction(text, owner);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    return action;
+}
+
+void CMainFrame::BuildMenu() {
+    struct Item {
+        int id; // 0: separator
+        const char* text;
+        QKeySequence key;
+    };
+    struct Menu {
+        const char* title;
+        std::vector<Item> items;
+    };
+    const std::vector<Menu> menus = {
+        {"&File",
+         {{ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+          {0, nullptr, {}},
+          {ID_APP_EXIT, "E&xit", {}}}},
+        {"Pr&ogram",
+         {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
+          {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)}}},
+        {"Select Port",
+         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}}, {ID_PORT_AUTO_STOP, "Auto Stop", {}}}},
+        {"&Help", {{ID_APP_ABOUT, "&About Norvale...", {}}}},
+    };
+    for (const Menu& m : menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        for (const Item& item : m.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = NewCommand(item.id, QString::fromLatin1(item.text), menu);
+            action->setShortcut(item.key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setStatusTip(Text(CommandStringOf(item.id).prompt));
+            menu->addAction(action);
+            m_menuActions[item.id] = action;
+        }
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    struct Button {
+        int id; // 0: separator
+        const char* text;
+        const char* theme;
+        const char* image;
+    };
+    const Button buttons[] = {
+        {ID_FILE_NEW, "New File", "document-new", "new"},
+        {ID_FILE_OPEN, "Open File", "document-open", "open"},
+        {ID_FILE_SAVE, "Save File", "document-save", "save"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_FILE_PRINT, "Print", "document-print", "print"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_TOOLBAR_READ, "Uplaod", "go-up", "upload"},
+        {ID_TOOLBAR_WRITE, "Download", "go-down", "download"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_TOOLBAR_EXIT, "Exit", "application-exit", "exit"},
+    };
+    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(kImageSize);
+    for (const Button& b : buttons) {
+        if (b.id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = NewCommand(b.id, QString::fromLatin1(b.text), m_toolBar);
+        action->setIcon(ToolbarIcon(b.theme, b.image));
+        const CommandString s = CommandStringOf(b.id);
+        action->setToolTip(Text(s.tooltip));
+        action->setEnabled(b.id != ID_FILE_PRINT);
+        m_toolBar->addAction(action);
+        m_toolbarActions[b.id] = action;
+        auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action));
+        if (button == nullptr)
+            continue;
+        button->setMinimumSize(kButtonSize);
+        button->installEventFilter(this);
+        m_toolbarButtons[button] = b.id;
+        if (s.tooltip.empty())
+            m_quietButtons[button] = b.id;
+    }
+}
+
+void CMainFrame::BuildAccelerators() {
+    struct Accelerator {
+        int id;
+        QList<QKeySequence> keys;
+    };
+    const std::vector<Accelerator> accelerators = {
+        {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {ID_EDIT_COPY,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_CUT,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {ID_EDIT_PASTE,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_EDIT_UNDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
+        {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+    };
+    for (const Accelerator& a : accelerators) {
+        QAction* action = NewCommand(a.id, QString(), this);
+        action->setShortcuts(a.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Print has no handler anywhere, so its key does nothing.
+        action->setEnabled(a.id != ID_FILE_PRINT);
+        addAction(action);
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_idlePane = new QLabel(Text(kIdleMessage), bar);
+    bar->addWidget(m_idlePane, 1);
+    m_portPane = new QLabel(bar);
+    m_portPane->setFixedWidth(kPortPaneWidth);
+    m_portPane->setFrameShape(QFrame::NoFrame);
+    bar->addPermanentWidget(m_portPane);
+    const char* names[] = {"CAP", "NUM", "SCRL"};
+    for (std::size_t i = 0; i < m_lockPanes.size(); ++i) {
+        auto* pane = new QLabel(bar);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(QLatin1String(names[i])) + 10);
+        pane->setProperty("indicator", QLatin1String(names[i]));
+        bar->addPermanentWidget(pane);
+        m_lockPanes[i] = pane;
+    }
+}
+
+void CMainFrame::SetView(CKSView* view) {
+    m_view = view;
+    setCentralWidget(view);
+}
+
+CKSView* CMainFrame::View() const {
+    return m_view.data();
+}
+
+void CMainFrame::FitToView() {
+    if (m_view)
+        m_view->setFixedSize(m_view->sizeHint());
+    QSize size = sizeHint();
+    // Shrink to the form, never grow past the screen.
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableSize());
+    setFixedSize(size);
+}
+
+void CMainFrame::SetPortPaneText(const QString& text) {
+    m_portPane->setText(text);
+}
+QString CMainFrame::PortPaneText() const {
+    return m_portPane->text();
+}
+
+QString CMainFrame::MessagePaneText() const {
+    const QString message = statusBar()->currentMessage();
+    return message.isEmpty() ? m_idlePane->text() : message;
+}
+
+std::array<QString, 3> CMainFrame::LockPaneTexts() const {
+    return {m_lockPanes[0]->text(), m_lockPanes[1]->text(), m_lockPanes[2]->text()};
+}
+
+QAction* CMainFrame::MenuAction(int id) const {
+    const auto it = m_menuActions.find(id);
+    return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::ToolbarAction(int id) const {
+    const auto it = m_toolbarActions.find(id);
+    return it == m_toolbarActions.end() ? nullptr : it->second;
+}
+
+QToolButton* CMainFrame::ToolbarButton(int id) const {
+    QAction* action = ToolbarAction(id);
+    return action ? qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action)) : nullptr;
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (m_view && m_view->OnCmdMsg(id))
+        return;
+    if (id == ID_APP_EXIT) {
+        close();
+        return;
+    }
+    m_app.OnCmdMsg(id);
+}
+
+void CMainFrame::RefreshLockIndicators() {
+    const auto on = m_locks.Read();
+    for (std::size_t i = 0; i < m_lockPanes.size(); ++i)
+        m_lockPanes[i]->setText(on[i] ? m_lockPanes[i]->property("indicator").toString()
+                                      : QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // The program's own toolbar commands have a prompt but no tooltip.
+        if (m_quietButtons.count(watched))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+        // The toolbar shows a button's prompt while it is held down, not on hover.
+        if (const auto it = m_toolbarButtons.find(watched); it != m_toolbarButtons.end())
+            statusBar()->showMessage(Text(CommandStringOf(it->second).prompt));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_toolbarButtons.count(watched))
+            statusBar()->clearMessage();
+        break;
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            RefreshLockIndicators();
+        break;
+    }
+    case QEvent::ApplicationActivate:
+        RefreshLockIndicators();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace merlin

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: menu, toolbar, accelerators and status bar around the programming form. It
+// keeps no data; every command goes to the form first, then the window, then the application.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+#include "LockIndicators.h"
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace merlin {
+
+class CKSApp;
+class CKSView;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CKSApp& app);
+
+    // Menu, toolbar, accelerators and status bar. False when one of them cannot be made.
+    bool Create();
+    void SetView(CKSView* view);
+    CKSView* View() const;
+    // Fixed at the size the form asks for: the window cannot be resized or maximized.
+    void FitToView();
+
+    // Status bar pane 1, where the port in use is shown.
+    void SetPortPaneText(const QString& text);
+    QString PortPaneText() const;
+    // What the message pane shows now: a command prompt, or the idle message.
+    QString MessagePaneText() const;
+    std::array<QString, 3> LockPaneTexts() const;
+
+    QAction* MenuAction(int id) const;
+    QAction* ToolbarAction(int id) const;
+    QToolButton* ToolbarButton(int id) const;
+    QToolBar* ToolBar() const { return m_toolBar; }
+
+    void OnCommand(int id);
+    void RefreshLockIndicators();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* NewCommand(int id, const QString& text, QObject* owner);
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildAccelerators();
+    void BuildStatusBar();
+
+    CKSApp& m_app;
+    QPointer<CKSView> m_view;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_idlePane = nullptr;
+    QLabel* m_portPane = nullptr;
+    std::array<QLabel*, 3> m_lockPanes{};
+    std::map<int, QAction*> m_menuActions;
+    std::map<int, QAction*> m_toolbarActions;
+    std::map<QObject*, int> m_quietButtons; // toolbar buttons without a tooltip, by command
+    std::map<QObject*, int> m_toolbarButtons;
+    CLockIndicators m_locks;
+};
+
+} // namespace merlin

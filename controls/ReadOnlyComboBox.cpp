@@ -1,0 +1,62 @@
+#include "controls/ReadOnlyComboBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace merlin {
+
+CReadOnlyComboBox::CReadOnlyComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
+    KeepNormalColours();
+}
+
+void CReadOnlyComboBox::MakeReadOnly() {
+    if (QLineEdit* edit = lineEdit())
+        edit->setReadOnly(true);
+}
+
+bool CReadOnlyComboBox::IsReadOnly() const {
+    const QLineEdit* edit = lineEdit();
+    return edit == nullptr || edit->isReadOnly();
+}
+
+void CReadOnlyComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        if (QLineEdit* edit = lineEdit())
+            edit->setReadOnly(!isEnabled());
+    } else if (event->type() == QEvent::PaletteChange) {
+        KeepNormalColours();
+    }
+}
+
+bool CReadOnlyComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && IsReadOnly() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showPopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+// A disabled box paints its text as an enabled one does.
+void CReadOnlyComboBox::KeepNormalColours() {
+    QPalette p = palette();
+    bool changed = false;
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                            QPalette::Base, QPalette::Button}) {
+        const QColor normal = p.color(QPalette::Active, role);
+        if (p.color(QPalette::Disabled, role) != normal) {
+            p.setColor(QPalette::Disabled, role, normal);
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(p);
+}
+
+} // namespace merlin

@@ -1,0 +1,103 @@
+#pragma once
+// The real program started headless, with its message boxes and file dialogs answered by
+// recorders. COM1 is a pseudo-terminal that nothing answers on (a radio switched off), unless a
+// fixture maps the ports elsewhere, such as to the radio simulator.
+
+#include "FileDialogs.h"
+#include "KS.h"
+#include "KSView.h"
+#include "MainFrm.h"
+#include "grid/GridCtrl.h"
+#include "grid/InPlaceCombo.h"
+#include "grid/InPlaceEdit.h"
+#include "plan/Prompt.h"
+#include "tests/link/TestSupport.h"
+#include "tests/support/QtApp.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace merlin::test {
+
+// The controlling side of a pseudo-terminal; its other side is a serial port nobody answers on.
+class SilentLine {
+public:
+    SilentLine() {
+        m_fd = posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_fd >= 0 && grantpt(m_fd) == 0 && unlockpt(m_fd) == 0)
+            m_path = ptsname(m_fd);
+    }
+    ~SilentLine() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    SilentLine(const SilentLine&) = delete;
+    SilentLine& operator=(const SilentLine&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+struct AppFixture : QtFixture {
+    QTemporaryDir dir;
+    SilentLine line;
+    PromptRecorder prompt;
+    FileDialogRecorder dialogs;
+    CKSApp app{&prompt, &dialogs};
+    CMainFrame* frame = nullptr;
+    CKSView* view = nullptr;
+
+    // ports: MERLIN_SERIAL_PORTS for this start; empty for the silent line.
+    explicit AppFixture(const std::string& ports = {}) {
+        ResetLinkGlobals();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
+        EXPECT_TRUE(app.InitInstance({}));
+        frame = app.MainFrame();
+        view = app.View();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+        // The configured port opens once the window is up.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !frame->PortPaneText().isEmpty() || !prompt.Entries().empty(); }, 3000));
+    }
+
+    std::string Path(const char* name) const {
+        return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
+    }
+    std::string Cell(int row, int column) { return view->Table().CellText(row, column); }
+    void Activate() {
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    CGridCtrl& Grid() { return *view->Grid(); }
+    CInPlaceEdit* Editor() { return qobject_cast<CInPlaceEdit*>(Grid().GetInPlaceEditor()); }
+    CInPlaceCombo* ListEditor() { return qobject_cast<CInPlaceCombo*>(Grid().GetInPlaceEditor()); }
+    void Click(int row, int col) {
+        QRect r;
+        EXPECT_TRUE(Grid().GetCellRect(row, col, &r)) << row << "," << col;
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    // Typing on the table opens the editor with the first character; the rest goes to it.
+    void Type(const QString& text) {
+        QTest::keyClick(&Grid(), text.at(0).toLatin1());
+        QCoreApplication::processEvents();
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), text.mid(1));
+    }
+    bool WaitForMessage(const std::string& text, int ms = 10000) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto t = prompt.Texts();
+                return std::find(t.begin(), t.end(), text) != t.end();
+            },
+            ms);
+    }
+};
+
+} // namespace merlin::test

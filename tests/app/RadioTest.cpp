@@ -1,0 +1,142 @@
+// The window against the radio simulator on a pseudo-terminal, and a transfer held open by a
+// radio that never answers.
+
+#include "AppFixture.h"
+
+#include "Commands.h"
+#include "link/LinkGlobals.h"
+#include "tests/link/SimProcess.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProgressBar>
+
+using namespace merlin;
+using merlin::test::AppFixture;
+using merlin::test::SimProcess;
+
+namespace {
+
+struct SimHolder {
+    SimProcess sim{{}};
+};
+
+// COM1 is the simulator, which starts with a plan of its own.
+struct RadioFixture : SimHolder, AppFixture {
+    RadioFixture() : AppFixture(sim.Path()) {}
+
+    void Read() {
+        QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_TRUE(WaitForMessage("UPLOAD COMPLETE"));
+    }
+};
+
+struct Row {
+    const char* frequency;
+    const char* decode;
+    const char* encode;
+    const char* scan;
+};
+
+void ExpectRows(AppFixture& f, const std::vector<Row>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(f.Cell(row, kColumnFrequency), rows[i].frequency) << "row " << row;
+        EXPECT_EQ(f.Cell(row, kColumnDecode), rows[i].decode) << "row " << row;
+        EXPECT_EQ(f.Cell(row, kColumnEncode), rows[i].encode) << "row " << row;
+        EXPECT_EQ(f.Cell(row, kColumnScan), rows[i].scan) << "row " << row;
+    }
+}
+
+} // namespace
+
+TEST_F(RadioFixture, ReadFillsTheTableAndTheLists) {
+    Activate();
+    Read();
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"UPLOAD COMPLETE"}));
+    // The simulator's own plan: 26.9650 MHz upwards in 10 kHz steps.
+    ExpectRows(*this, {{"26.9650", "None", "[038] 250.3", "Y"},
+                       {"26.9750", "[004]  77.0", "[035] 225.7", "Y"},
+                       {"26.9850", "[008]  88.5", "[032] 203.5", "N"}});
+    EXPECT_EQ(Cell(10, kColumnFrequency), "27.0550");
+    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
+    EXPECT_EQ(view->Panel().model, 0);
+    EXPECT_FALSE(view->TransferLocked());
+    EXPECT_EQ(Grid().GetFixedColumnCount(), 2);
+    EXPECT_EQ(view->Progress().value(), 10);
+}
+
+TEST_F(RadioFixture, AWriteStaysInTheRadio) {
+    const std::vector<Row> plan = {{"26.3000", "None", "[001]  67.0", "Y"},
+                                   {"27.0000", "[038] 250.3", "None", "N"},
+                                   {"", "None", "None", "Y"},
+                                   {"29.9950", "[012] 100.0", "[012] 100.0", "N"}};
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        view->Table().SetCellText(row, kColumnFrequency, plan[i].frequency);
+        view->Table().SetCellText(row, kColumnDecode, plan[i].decode);
+        view->Table().SetCellText(row, kColumnEncode, plan[i].encode);
+        view->Table().SetCellText(row, kColumnScan, plan[i].scan);
+    }
+    view->PKeyList().setCurrentIndex(13);
+    emit view->PKeyList().activated(13); // "CH QUICK"
+
+    Activate();
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
+
+    frame->OnCommand(ID_FILE_NEW);
+    ASSERT_EQ(Cell(1, kColumnFrequency), "");
+    prompt.Clear();
+    Read();
+    ExpectRows(*this, plan);
+    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("CH QUICK"));
+}
+
+// COM1 is a line nobody answers on: a read starts, locks the table and ends with the watchdog.
+TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
+    Activate();
+    view->Table().SetCellText(4, kColumnFrequency, "26.5000");
+    Click(4, kColumnFrequency);
+    QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(view->TransferLocked());
+    EXPECT_EQ(Grid().GetFixedColumnCount(), 6);
+
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_PROGRAM_WRITE, ID_PORT_AUTO_SEARCH})
+        frame->OnCommand(id);
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
+    EXPECT_FALSE(g_bSearching);
+
+    // The list goes back to the entry last saved or opened: none yet, so entry 0.
+    view->PKeyList().setCurrentIndex(9);
+    emit view->PKeyList().activated(9);
+    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("OFF"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("27.0000"));
+    QTest::keyClick(frame, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
+    EXPECT_EQ(Grid().GetInPlaceEditor(), nullptr);
+
+    ASSERT_TRUE(WaitForMessage("Timeout Occur, Check Power State", 5000));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Timeout Occur, Check Power State"}));
+    EXPECT_FALSE(view->TransferLocked());
+    EXPECT_EQ(Grid().GetFixedColumnCount(), 2);
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(dialogs.Asked().size(), 1u) << "commands work again";
+}
+
+TEST_F(AppFixture, AnyKeyStopsAPortSearch) {
+    Activate();
+    frame->OnCommand(ID_PORT_AUTO_SEARCH);
+    ASSERT_TRUE(g_bSearching);
+    EXPECT_EQ(view->StatusText(), QStringLiteral("CHECKING : COM1 , 'AUTO STOP' Please Any Key "));
+    QTest::keyClick(&Grid(), Qt::Key_A);
+    EXPECT_FALSE(g_bSearching);
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Stop connecting!!"}));
+    // The next tick cleans up and puts the help text back.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->StatusText().startsWith(QStringLiteral("TOTAL FREQUENCY")); }, 2000));
+}
