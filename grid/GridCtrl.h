@@ -288,6 +288,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     using CellRow = std::vector<std::unique_ptr<CGridCellBase>>;
@@ -308,6 +309,10 @@ private:
     void OnLButtonDblClk(QPoint point);
     void OnRButtonUp(QPoint point);
     void OnMouseMove(QPoint point, Qt::MouseButtons buttons);
+    static bool LeftButtonHeld();
+    // The bookkeeping of a release: no button held, no auto-scroll, no gesture.
+    void EndButtonGesture();
+    void PauseButtonGesture();
     void OnMouseWheel(int delta);
     void UpdateSelectionPaint();
     bool InSelectColumns(int col) const;

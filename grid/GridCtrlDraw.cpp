@@ -655,6 +655,8 @@ void CGridCtrl::changeEvent(QEvent* e) {
         OnFontChange();
     else if (e->type() == QEvent::PaletteChange)
         OnSysColorChange();
+    else if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        PauseButtonGesture();
 }
 
 void CGridCtrl::OnFontChange() {

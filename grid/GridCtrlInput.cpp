@@ -280,8 +280,24 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
 }
 
+bool CGridCtrl::LeftButtonHeld() {
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+}
+
+void CGridCtrl::EndButtonGesture() {
+    m_bLMouseButtonDown = false;
+    m_AutoScrollTimer.stop();
+    m_MouseMode = MM_IDLE;
+}
+
 void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
+    // Taking the focus ends a running edit, whose validation may show a modal box; a release
+    // made while the box was up never reaches the grid, so the press is dropped then.
     setFocus(Qt::MouseFocusReason);
+    if (!LeftButtonHeld()) {
+        EndButtonGesture();
+        return;
+    }
     m_bLMouseButtonDown = true;
     m_LeftClickDownPoint = point;
     m_LeftClickDownCell = GetCellFromPt(point);
@@ -298,6 +314,10 @@ void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
         m_SelectionStartCell = down;
     }
     EndEditing();
+    if (!LeftButtonHeld()) {
+        EndButtonGesture();
+        return;
+    }
 
     bool inText = false;
     if (CGridCellBase* cell = GetCell(down.row, down.col)) {
@@ -362,7 +382,10 @@ void CGridCtrl::OnFixedColumnClick(CGridCellPos cell) {
     OnSelecting(cell);
 }
 
-void CGridCtrl::OnMouseMove(QPoint point, Qt::MouseButtons) {
+void CGridCtrl::OnMouseMove(QPoint point, Qt::MouseButtons buttons) {
+    // The release went to another window (a modal box, a grab elsewhere).
+    if (m_bLMouseButtonDown && !(buttons & Qt::LeftButton))
+        EndButtonGesture();
     if (!m_bLMouseButtonDown || m_MouseMode == MM_IDLE) {
         m_MouseMode = MM_IDLE;
         const CGridCellPos cell = GetCellFromPt(point);
@@ -378,6 +401,9 @@ void CGridCtrl::OnMouseMove(QPoint point, Qt::MouseButtons) {
 }
 
 void CGridCtrl::OnLButtonUp(QPoint point) {
+    // The release of a press that was dropped or already ended.
+    if (!m_bLMouseButtonDown)
+        return;
     m_bLMouseButtonDown = false;
     m_AutoScrollTimer.stop();
 
@@ -438,8 +464,8 @@ void CGridCtrl::OnRButtonUp(QPoint point) {
 }
 
 void CGridCtrl::OnAutoScrollTimer() {
-    if (!m_bLMouseButtonDown) {
-        m_AutoScrollTimer.stop();
+    if (!m_bLMouseButtonDown || !LeftButtonHeld()) {
+        EndButtonGesture();
         return;
     }
     const QPoint pt = viewport()->mapFromGlobal(QCursor::pos());
@@ -461,6 +487,19 @@ void CGridCtrl::OnAutoScrollTimer() {
         OnKeyDown(Qt::Key_Left, mods);
         OnSelecting(GetCellFromPt(QPoint(GetFixedColumnWidth() + 1, clampedY)));
     }
+}
+
+void CGridCtrl::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    PauseButtonGesture();
+}
+
+void CGridCtrl::PauseButtonGesture() {
+    // Nothing scrolls under a window that has lost the keyboard; a release still to come ends
+    // the gesture as usual.
+    m_AutoScrollTimer.stop();
+    if (m_bLMouseButtonDown && !LeftButtonHeld())
+        EndButtonGesture();
 }
 
 // ---- Keyboard ----

@@ -7,7 +7,11 @@
 #include "grid/InPlaceEdit.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QTimer>
+#include <QWindow>
 
 namespace merlin::test {
 namespace {
@@ -189,6 +193,43 @@ TEST_F(GridEdit, AGridDestroyedDuringAnEditHearsNothingFromItsEditor) {
     grid = nullptr;
     EXPECT_TRUE(validated.empty());
     EXPECT_TRUE(log.empty() || log.back().code == GRIDN_BEGINEDIT);
+}
+
+// The validation box of an edit that a click ends is modal: the release made while it is up
+// never reaches the grid. The grid used to stay in its button-held state, so typing no longer
+// edited, arrows moved the focus without telling the form and the auto-scroll walked the focus.
+TEST_F(GridEdit, AReleaseSwallowedByTheValidationBoxDropsTheClick) {
+    Focus(3, 2);
+    TypeOnGrid(Qt::Key_2);
+    const QPoint target = Center(6, 2);
+    rewrite = [&](QString& text) {
+        text.clear();
+        QDialog box(owner.get());
+        box.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(0, &box, [&] {
+            QWindow* window = owner->windowHandle();
+            const QPoint global = grid->viewport()->mapToGlobal(target);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+            box.accept();
+        });
+        box.exec();
+    };
+    QCursor::setPos(grid->viewport()->mapToGlobal(QPoint(100, grid->viewport()->height() + 20)));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    rewrite = nullptr;
+    EXPECT_EQ(grid->GetItemText(3, 2), QString());
+    EXPECT_EQ(grid->GetMouseMode(), MM_IDLE);
+    QTest::qWait(100);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(3, 2));
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 3, 2), N(GRIDN_ENDEDIT, 3, 2)}));
+
+    log.clear();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(OwnerNotes(),
+              (std::vector<Note>{N(GRIDN_SELCHANGING, 4, 2), N(GRIDN_SELCHANGED, 4, 2)}));
+    TypeOnGrid(Qt::Key_5);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), QStringLiteral("5"));
 }
 
 class GridComboEdit : public GridEdit {

@@ -3,6 +3,7 @@
 #include "GridFixture.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -229,6 +230,32 @@ TEST_F(GridScrolling, HoldingTheButtonBelowTheGridScrollsDown) {
     const int row = grid->GetFocusCell().row;
     QTest::qWait(100); // the timer stopped with the release
     EXPECT_EQ(grid->GetFocusCell().row, row);
+}
+
+// A release the grid never sees (taken by another window) must not leave the grid believing
+// the button is still held.
+TEST_F(GridScrolling, AGestureWhoseReleaseWentElsewhereEnds) {
+    QLineEdit other(owner.get());
+    other.show();
+    const QPoint below(100, grid->viewport()->height() + 20);
+    QCursor::setPos(grid->viewport()->mapToGlobal(below));
+
+    // Losing the keyboard stops the auto-scroll while the button is still down.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, Center(2, 2));
+    other.setFocus();
+    QTest::qWait(100);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(2, 2));
+
+    // A move without the button ends the gesture; a late release then does nothing.
+    QMouseEvent move(QEvent::MouseMove, QPointF(Center(5, 3)),
+                     QPointF(grid->viewport()->mapToGlobal(Center(5, 3))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    EXPECT_EQ(grid->GetMouseMode(), MM_IDLE);
+    log.clear();
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, Center(5, 3));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(2, 2));
 }
 
 // A window too small for anything below the header used to loop for ever on the next key.
