@@ -309,7 +309,8 @@ private:
     void OnLButtonDblClk(QPoint point);
     void OnRButtonUp(QPoint point);
     void OnMouseMove(QPoint point, Qt::MouseButtons buttons);
-    static bool LeftButtonHeld();
+    // The platform reports the left button up although the grid holds a press of it.
+    bool ReleaseMissed() const;
     // The bookkeeping of a release: no button held, no auto-scroll, no gesture.
     void EndButtonGesture();
     void PauseButtonGesture();
@@ -392,6 +393,7 @@ private:
     std::unordered_map<std::uint64_t, CGridCellPos> m_PrevSelectedCellMap;
     int m_MouseMode = MM_IDLE;
     bool m_bLMouseButtonDown = false;
+    bool m_bPlatformPress = false;
     bool m_bRMouseButtonDown = false;
     QTimer m_AutoScrollTimer;
     int m_nTimerInterval = 25;

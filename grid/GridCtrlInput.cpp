@@ -254,9 +254,11 @@ QPoint CGridCtrl::CellRelative(CGridCellPos cell, QPoint point) const {
 }
 
 void CGridCtrl::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
+        // Only a press from the platform can be checked against the platform's button state.
+        m_bPlatformPress = e->spontaneous();
         OnLButtonDown(e->position().toPoint(), e->modifiers());
-    else if (e->button() == Qt::RightButton)
+    } else if (e->button() == Qt::RightButton)
         m_bRMouseButtonDown = true;
     e->accept();
 }
@@ -280,8 +282,8 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
 }
 
-bool CGridCtrl::LeftButtonHeld() {
-    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+bool CGridCtrl::ReleaseMissed() const {
+    return m_bPlatformPress && !(QGuiApplication::mouseButtons() & Qt::LeftButton);
 }
 
 void CGridCtrl::EndButtonGesture() {
@@ -294,7 +296,7 @@ void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
     // Taking the focus ends a running edit, whose validation may show a modal box; a release
     // made while the box was up never reaches the grid, so the press is dropped then.
     setFocus(Qt::MouseFocusReason);
-    if (!LeftButtonHeld()) {
+    if (ReleaseMissed()) {
         EndButtonGesture();
         return;
     }
@@ -314,7 +316,7 @@ void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
         m_SelectionStartCell = down;
     }
     EndEditing();
-    if (!LeftButtonHeld()) {
+    if (ReleaseMissed()) {
         EndButtonGesture();
         return;
     }
@@ -384,7 +386,7 @@ void CGridCtrl::OnFixedColumnClick(CGridCellPos cell) {
 
 void CGridCtrl::OnMouseMove(QPoint point, Qt::MouseButtons buttons) {
     // The release went to another window (a modal box, a grab elsewhere).
-    if (m_bLMouseButtonDown && !(buttons & Qt::LeftButton))
+    if (m_bLMouseButtonDown && m_bPlatformPress && !(buttons & Qt::LeftButton))
         EndButtonGesture();
     if (!m_bLMouseButtonDown || m_MouseMode == MM_IDLE) {
         m_MouseMode = MM_IDLE;
@@ -464,7 +466,7 @@ void CGridCtrl::OnRButtonUp(QPoint point) {
 }
 
 void CGridCtrl::OnAutoScrollTimer() {
-    if (!m_bLMouseButtonDown || !LeftButtonHeld()) {
+    if (!m_bLMouseButtonDown || ReleaseMissed()) {
         EndButtonGesture();
         return;
     }
@@ -498,7 +500,7 @@ void CGridCtrl::PauseButtonGesture() {
     // Nothing scrolls under a window that has lost the keyboard; a release still to come ends
     // the gesture as usual.
     m_AutoScrollTimer.stop();
-    if (m_bLMouseButtonDown && !LeftButtonHeld())
+    if (m_bLMouseButtonDown && ReleaseMissed())
         EndButtonGesture();
 }
 

@@ -161,6 +161,22 @@ TEST_F(GridSelection, TheLastRowStaysReachableWhenTheHorizontalBarAppears) {
     EXPECT_LT(rect.bottom(), grid->viewport()->height());
 }
 
+// The platform's button state knows nothing of a click a program sends.
+TEST_F(GridSelection, ASlowClickSentByAProgramStillSelects) {
+    const QPointF at(Center(4, 2));
+    QCursor::setPos(grid->viewport()->mapToGlobal(at).toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    QTest::qWait(60);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(4, 2));
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_SELCHANGING, 4, 2),
+                                               N(GRIDN_SELCHANGED, 4, 2), N(NM_CLICK, 4, 2)}));
+}
+
 class GridScrolling : public GridFixture {
 protected:
     void SetUp() override {
