@@ -117,6 +117,7 @@ bool CGridCtrl::SetRowCount(int rows) {
         return false;
     if (rows == m_nRows)
         return true;
+    CancelEditOutside(m_nFixedRows, m_nFixedCols, rows, m_nCols);
     m_idTopLeftCell = {};
     if (rows < m_nFixedRows)
         m_nFixedRows = rows;
@@ -162,6 +163,7 @@ bool CGridCtrl::SetColumnCount(int cols) {
         return false;
     if (cols == m_nCols)
         return true;
+    CancelEditOutside(m_nFixedRows, m_nFixedCols, m_nRows, cols);
     m_idTopLeftCell = {};
     if (cols < m_nFixedCols)
         m_nFixedCols = cols;
@@ -208,6 +210,7 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
         return false;
     if (fixedRows == m_nFixedRows)
         return true;
+    CancelEditOutside(fixedRows, m_nFixedCols, m_nRows, m_nCols);
     ResetSelectedRange();
     m_idTopLeftCell = {};
     if (fixedRows > m_nRows && !SetRowCount(fixedRows))
@@ -250,6 +253,7 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
         return false;
     if (fixedCols == m_nFixedCols)
         return true;
+    CancelEditOutside(m_nFixedRows, fixedCols, m_nRows, m_nCols);
     if (fixedCols > m_nCols && !SetColumnCount(fixedCols))
         return false;
     if (m_idCurrentCell.col < fixedCols)

@@ -49,8 +49,10 @@ public:
     QObject* GetOwner() const;
 
     // Set and cleared by the application while a radio transfer runs; the grid then refuses
-    // cut, clear and paste. The grid never sets it.
+    // cut, clear and paste, and takes no edit. The grid never sets it.
     int m_bTransferLock = 0;
+    // Sets the lock and closes a running edit unheard: the transfer owns the texts now.
+    void SetTransferLock(bool on);
 
     // ---- Dimensions and geometry ----
     int GetRowCount() const { return m_nRows; }
@@ -245,6 +247,8 @@ public:
     virtual void OnEndEditCell(int row, int col, const QString& text);
     virtual bool ValidateEdit(int row, int col, const QString& text);
     virtual void EndEditing();
+    // Closes the live editor without taking its text.
+    void CancelEditing();
     void ValidateAndModifyCellContents(int row, int col, const QString& text);
     // The live in-place editor, none when no edit runs.
     QWidget* GetInPlaceEditor() const { return m_pInPlaceEditor; }
@@ -299,6 +303,8 @@ private:
     }
 
     void SetupDefaultCells();
+    // Cancels an edit whose cell would be fixed or gone with these counts.
+    void CancelEditOutside(int fixedRows, int fixedCols, int rows, int cols);
     void ReadSystemColours();
     void OnSysColorChange();
     void OnFontChange();

@@ -35,6 +35,35 @@ void CGridCtrl::EndEditing() {
         editor->EndEdit();
 }
 
+void CGridCtrl::CancelEditing() {
+    auto* editor = dynamic_cast<CInPlaceEditorBase*>(m_pInPlaceEditor.data());
+    if (!editor)
+        return;
+    const int row = editor->GetRow();
+    const int col = editor->GetColumn();
+    m_pInPlaceEditor = nullptr;
+    editor->CancelEdit();
+    if (CGridCellBase* cell = GetCell(row, col))
+        cell->OnEndEdit();
+    RedrawCell(row, col);
+}
+
+void CGridCtrl::CancelEditOutside(int fixedRows, int fixedCols, int rows, int cols) {
+    const auto* editor = dynamic_cast<const CInPlaceEditorBase*>(m_pInPlaceEditor.data());
+    if (!editor)
+        return;
+    const int row = editor->GetRow();
+    const int col = editor->GetColumn();
+    if (row < fixedRows || col < fixedCols || row >= rows || col >= cols)
+        CancelEditing();
+}
+
+void CGridCtrl::SetTransferLock(bool on) {
+    m_bTransferLock = on ? 1 : 0;
+    if (on)
+        CancelEditing();
+}
+
 bool CGridCtrl::ValidateEdit(int row, int col, const QString& text) {
     CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->ValidateEdit(text) : true;
@@ -57,7 +86,10 @@ void CGridCtrl::OnEndEditCell(int row, int col, const QString& text) {
     if (!GetCell(row, col))
         return;
     const QString previous = GetItemText(row, col);
-    if (text != previous) {
+    // A cell that became fixed while its editor was open takes no edit, and while a transfer
+    // runs the texts are the radio's.
+    const bool accepted = !IsCellFixed(row, col) && !m_bTransferLock;
+    if (accepted && text != previous) {
         SetItemText(row, col, text);
         if (ValidateEdit(row, col, text) && SendMessageToParent(row, col, GRIDN_ENDEDIT) >= 0) {
             SetModified(true, row, col);

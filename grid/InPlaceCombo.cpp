@@ -54,6 +54,18 @@ void CInPlaceCombo::Detach() {
     m_bEnded = true;
 }
 
+void CInPlaceCombo::CancelEdit() {
+    if (m_bEnded)
+        return;
+    m_bEnded = true;
+    const QPointer<CGridCtrl> grid = m_pGrid;
+    m_pGrid = nullptr;
+    hidePopup();
+    if (grid && OwnsWidget(QApplication::focusWidget()))
+        grid->setFocus(Qt::OtherFocusReason);
+    close();
+}
+
 void CInPlaceCombo::SelectMatching(const QString& text) {
     for (int i = 0; i < count(); ++i) {
         if (itemText(i).startsWith(text, Qt::CaseInsensitive)) {

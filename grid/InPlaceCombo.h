@@ -26,6 +26,9 @@ public:
 
     void EndEdit() override;
     void Detach() override;
+    void CancelEdit() override;
+    int GetRow() const override { return m_nRow; }
+    int GetColumn() const override { return m_nCol; }
 
     // The width of the opened list: the widest option plus a scroll bar and a digit, at most
     // kMaxListWidth pixels (never narrower than the combo itself when shown).

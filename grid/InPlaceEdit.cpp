@@ -68,6 +68,17 @@ void CInPlaceEdit::PostChar(unsigned ch) {
         this, new QKeyEvent(QEvent::KeyPress, KeyOfChar(ch), Qt::NoModifier, text));
 }
 
+void CInPlaceEdit::CancelEdit() {
+    if (m_bEnded)
+        return;
+    m_bEnded = true;
+    const QPointer<CGridCtrl> grid = m_pGrid;
+    m_pGrid = nullptr;
+    if (grid && hasFocus())
+        grid->setFocus(Qt::OtherFocusReason);
+    close();
+}
+
 bool CInPlaceEdit::IsNumericColumn() const {
     return m_pGrid && m_pGrid->IsNumericEditColumn(m_nColumn);
 }

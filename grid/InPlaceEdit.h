@@ -22,12 +22,13 @@ public:
 
     void EndEdit() override;
     void Detach() override;
+    void CancelEdit() override;
 
     // Hands a character to the editor as if typed, after the current event.
     void PostChar(unsigned ch);
 
-    int GetRow() const { return m_nRow; }
-    int GetColumn() const { return m_nColumn; }
+    int GetRow() const override { return m_nRow; }
+    int GetColumn() const override { return m_nColumn; }
     int GetLastKey() const { return m_nLastChar; }
     bool GetExitOnArrows() const { return m_bExitOnArrows; }
     int GetMeasuredWidth() const { return m_nMeasuredWidth; }

@@ -10,6 +10,10 @@ public:
     virtual void EndEdit() = 0;
     // The grid is going away: the editor reports nothing any more.
     virtual void Detach() = 0;
+    // Closes without reporting its text, as when its cell can no longer be edited.
+    virtual void CancelEdit() = 0;
+    virtual int GetRow() const = 0;
+    virtual int GetColumn() const = 0;
 
 protected:
     CInPlaceEditorBase() = default;

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -232,6 +233,47 @@ TEST_F(GridEdit, AReleaseSwallowedByTheValidationBoxDropsTheClick) {
     EXPECT_EQ(Editor()->text(), QStringLiteral("5"));
 }
 
+// An editor open when a transfer started used to survive it and later commit its old text
+// over what the radio read had filled in.
+TEST_F(GridEdit, ATransferEndsAnOpenEditWithoutTakingItsText) {
+    struct Case {
+        const char* what;
+        std::function<void(CGridCtrl*)> start;
+        bool editorCloses;
+    };
+    const Case cases[] = {
+        {"the form's order",
+         [](CGridCtrl* g) {
+             g->SetTransferLock(true);
+             g->SetFixedColumnCount(6);
+         },
+         true},
+        {"fixed columns alone", [](CGridCtrl* g) { g->SetFixedColumnCount(6); }, true},
+        {"the lock alone", [](CGridCtrl* g) { g->m_bTransferLock = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        validated.clear();
+        Focus(3, 2);
+        TypeOnGrid(Qt::Key_2);
+        QTest::keyClicks(Editor(), QStringLiteral("7.1"));
+        c.start(grid);
+        EXPECT_EQ(grid->GetInPlaceEditor() == nullptr, c.editorCloses) << c.what;
+        grid->SetItemText(3, 2, QStringLiteral("27.1850")); // the radio read
+        if (Editor())
+            QTest::keyClick(Editor(), Qt::Key_Return);
+        grid->SetTransferLock(false);
+        grid->SetFixedColumnCount(2);
+        Click(5, 2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetItemText(3, 2), QStringLiteral("27.1850")) << c.what;
+        EXPECT_FALSE(grid->IsItemEditing(3, 2)) << c.what;
+        EXPECT_EQ(validated.empty(), c.editorCloses) << c.what;
+        EXPECT_EQ(std::count(log.begin(), log.end(), N(GRIDN_ENDEDIT, 3, 2)), 0) << c.what;
+        TearDown();
+    }
+}
+
 class GridComboEdit : public GridEdit {
 protected:
     void SetUp() override {
@@ -267,6 +309,22 @@ TEST_F(GridComboEdit, AListenerCanReplaceTheCellBeforeItsEditorOpens) {
     EXPECT_EQ(grid->GetItemText(3, 4), QStringLiteral("[002]  71.9"));
     EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(3, 4));
     EXPECT_FALSE(grid->IsItemEditing(3, 4));
+}
+
+TEST_F(GridComboEdit, ATransferClosesAnOpenListUnheard) {
+    Focus(3, 4);
+    Key(Qt::Key_F2);
+    ASSERT_NE(Combo(), nullptr);
+    QPointer<CInPlaceCombo> combo = Combo();
+    combo->setCurrentIndex(2);
+    grid->SetTransferLock(true);
+    EXPECT_EQ(grid->GetInPlaceEditor(), nullptr);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(grid->IsItemEditing(3, 4));
+    EXPECT_EQ(grid->GetItemText(3, 4), QStringLiteral("r3c4"));
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 3, 4)}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(combo.isNull());
 }
 
 // A drop-down list opened on a text none of its options starts with used to hand back an
