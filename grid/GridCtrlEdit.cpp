@@ -107,6 +107,9 @@ void CGridCtrl::OnEndEditCell(int row, int col, const QString& text) {
 void CGridCtrl::ValidateAndModifyCellContents(int row, int col, const QString& text) {
     if (!IsCellEditable(row, col))
         return;
+    // An unchanged cell hears nothing: a begin-edit would never see its end-edit.
+    if (text == GetItemText(row, col))
+        return;
     if (SendMessageToParent(row, col, GRIDN_BEGINEDIT) < 0)
         return;
     const QString previous = GetItemText(row, col);

@@ -89,12 +89,14 @@ TEST_F(GridClipboard, PasteSplitsLinesAndFields) {
     }
 }
 
-TEST_F(GridClipboard, PasteNotifiesForEachChangedCell) {
+// An unchanged cell used to hear a begin-edit without its end-edit, leaving the form
+// believing an edit was still pending.
+TEST_F(GridClipboard, PasteNotifiesOnlyTheCellsItChanges) {
     Focus(4, 2);
     SetClipboard(QStringLiteral("r4c2\tX"));
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 4, 2), N(GRIDN_BEGINEDIT, 4, 3),
-                                               N(GRIDN_ENDEDIT, 4, 3)}));
+    EXPECT_EQ(grid->GetSelectedCellRange(), Range(4, 2, 4, 3));
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 4, 3), N(GRIDN_ENDEDIT, 4, 3)}));
 }
 
 TEST_F(GridClipboard, PasteActsOnlyInColumnTwoAndWithoutTheTransferLock) {
@@ -128,6 +130,11 @@ TEST_F(GridClipboard, DeleteAndCutClearEditableSelectedCells) {
     EXPECT_EQ(grid->GetItemText(3, 2), QString());
     EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 1, 2), N(GRIDN_ENDEDIT, 1, 2),
                                                N(GRIDN_BEGINEDIT, 3, 2), N(GRIDN_ENDEDIT, 3, 2)}));
+
+    // Cells already empty are left alone, unheard.
+    log.clear();
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(GridClipboard, CtrlASelectsEveryNonFixedCellButNotDuringATransfer) {
