@@ -69,7 +69,7 @@ bool CGridCell::Edit(int row, int col, const QRect& rect, QPoint, int id, unsign
         // A click on a cell already being edited goes to the editor itself, not through here.
         auto* editor = qobject_cast<CInPlaceEdit*>(m_pEditWnd.data());
         if (editor && firstChar != GRID_EDIT_BY_MOUSE)
-            editor->PostChar(firstChar);
+            editor->TypeChar(firstChar);
         return true;
     }
     if (!m_pGrid)
@@ -81,8 +81,13 @@ bool CGridCell::Edit(int row, int col, const QRect& rect, QPoint, int id, unsign
         align = Qt::AlignRight;
     else if (format & DT_CENTER)
         align = Qt::AlignHCenter;
-    m_pEditWnd = new CInPlaceEdit(m_pGrid, rect, align | Qt::AlignVCenter, id, row, col, GetText(),
-                                  firstChar);
+    auto* editor = new CInPlaceEdit(m_pGrid, rect, align | Qt::AlignVCenter, id, row, col,
+                                    GetText(), firstChar);
+    m_pEditWnd = editor;
+    // Typed at once, before any key queued behind it. It may end the edit, whose listeners may
+    // replace this cell: nothing of it is touched afterwards.
+    if (CInPlaceEdit::TypesFirstChar(firstChar))
+        editor->TypeChar(firstChar);
     return true;
 }
 

@@ -42,16 +42,22 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const QRect& rect, Qt::Alignment ali
     case '\b':
         deselect();
         setCursorPosition(static_cast<int>(text().size()));
-        PostChar(firstChar);
-        break;
-    case '\t':
-    case ' ':
-        selectAll();
         break;
     default:
         selectAll();
-        PostChar(firstChar);
         break;
+    }
+}
+
+bool CInPlaceEdit::TypesFirstChar(unsigned firstChar) {
+    switch (firstChar) {
+    case GRID_EDIT_BY_MOUSE:
+    case '\r':
+    case '\t':
+    case ' ':
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -62,10 +68,10 @@ void CInPlaceEdit::Detach() {
     m_bEnded = true;
 }
 
-void CInPlaceEdit::PostChar(unsigned ch) {
-    const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
-    QCoreApplication::postEvent(
-        this, new QKeyEvent(QEvent::KeyPress, KeyOfChar(ch), Qt::NoModifier, text));
+void CInPlaceEdit::TypeChar(unsigned ch) {
+    const char32_t c = ch;
+    QKeyEvent e(QEvent::KeyPress, KeyOfChar(ch), Qt::NoModifier, QString::fromUcs4(&c, 1));
+    QCoreApplication::sendEvent(this, &e);
 }
 
 void CInPlaceEdit::CancelEdit() {
@@ -101,7 +107,7 @@ bool CInPlaceEdit::event(QEvent* e) {
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
-    // A character posted before the edit ended arrives at a closed editor: drop it.
+    // A key that arrives after the edit ended (queued behind the one that ended it): drop it.
     if (m_bEnded)
         return;
     const int key = e->key();

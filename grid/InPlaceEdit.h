@@ -15,7 +15,8 @@ class CInPlaceEdit : public QLineEdit, public CInPlaceEditorBase {
     Q_OBJECT
 
 public:
-    // firstChar: the typed character that started the edit, or GRID_EDIT_BY_MOUSE.
+    // firstChar: the typed character that started the edit, or GRID_EDIT_BY_MOUSE. The
+    // creator types it into the editor afterwards when TypesFirstChar says so.
     CInPlaceEdit(CGridCtrl* grid, const QRect& rect, Qt::Alignment align, int id, int row, int col,
                  const QString& initText, unsigned firstChar);
     ~CInPlaceEdit() override;
@@ -24,8 +25,10 @@ public:
     void Detach() override;
     void CancelEdit() override;
 
-    // Hands a character to the editor as if typed, after the current event.
-    void PostChar(unsigned ch);
+    // Hands a character to the editor as if typed, at once: a key typed right after it must
+    // come after it.
+    void TypeChar(unsigned ch);
+    static bool TypesFirstChar(unsigned firstChar);
 
     int GetRow() const override { return m_nRow; }
     int GetColumn() const override { return m_nColumn; }

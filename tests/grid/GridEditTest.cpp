@@ -57,6 +57,17 @@ TEST_F(GridEdit, ADigitOpensTheEditorAndALetterEndsItInTheFrequencyColumn) {
     EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 3, 2), N(GRIDN_ENDEDIT, 3, 2)}));
 }
 
+// The character that opened the editor used to be posted, and a key typed right after it
+// reached the editor first: typing 8 then 7 gave 78.
+TEST_F(GridEdit, TwoKeysTypedBackToBackKeepTheirOrder) {
+    Focus(3, 2);
+    Key(Qt::Key_8);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClick(Editor(), Qt::Key_7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor()->text(), QStringLiteral("87"));
+}
+
 TEST_F(GridEdit, TheNumericColumnsStopTakingDigitsAtTheWidthLimit) {
     Focus(3, 2);
     TypeOnGrid(Qt::Key_1);
