@@ -4,6 +4,7 @@
 #include "grid/GridCtrl.h"
 #include "grid/GridLog.h"
 #include "grid/GridNotify.h"
+#include "grid/InPlaceEdit.h"
 #include "grid/InPlaceKeys.h"
 
 #include <QCursor>
@@ -536,13 +537,21 @@ void CGridCtrl::keyPressEvent(QKeyEvent* e) {
 }
 
 void CGridCtrl::inputMethodEvent(QInputMethodEvent* e) {
-    const QString text = e->commitString();
-    if (!text.isEmpty() && m_MouseMode == MM_IDLE && IsValid(m_idCurrentCell)) {
-        const char32_t ch = text.toUcs4().value(0);
-        OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, QPoint(-1, -1),
-                   static_cast<unsigned>(ch));
-    }
     e->accept();
+    const QString text = e->commitString();
+    if (text.isEmpty() || m_MouseMode != MM_IDLE || !IsValid(m_idCurrentCell))
+        return;
+    const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    const char32_t first = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
+    OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, QPoint(-1, -1), first);
+    // The first character opened the editor; the rest of the text is the editor's.
+    const QString rest = text.mid(pair ? 2 : 1);
+    if (auto* editor = qobject_cast<CInPlaceEdit*>(m_pInPlaceEditor.data());
+        editor && !rest.isEmpty()) {
+        QInputMethodEvent more;
+        more.setCommitString(rest);
+        QCoreApplication::sendEvent(editor, &more);
+    }
 }
 
 bool CGridCtrl::OnChar(unsigned ch, Qt::KeyboardModifiers modifiers) {

@@ -169,6 +169,33 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
     GrowToFit();
 }
 
+void CInPlaceEdit::inputMethodEvent(QInputMethodEvent* e) {
+    e->accept();
+    if (m_bEnded)
+        return;
+    const QString commit = e->commitString();
+    if (commit.isEmpty() || !IsNumericColumn()) {
+        QLineEdit::inputMethodEvent(e);
+        if (!commit.isEmpty())
+            GrowToFit();
+        return;
+    }
+    // What an input method commits here is typed character by character, through the same
+    // filter and width limit as keys; the composition is shown again afterwards.
+    QInputMethodEvent endComposition;
+    QLineEdit::inputMethodEvent(&endComposition);
+    const QPointer<CInPlaceEdit> self(this);
+    for (const char32_t c : commit.toUcs4()) {
+        if (!self || m_bEnded)
+            return;
+        TypeChar(c);
+    }
+    if (self && !m_bEnded && !e->preeditString().isEmpty()) {
+        QInputMethodEvent composing(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+    }
+}
+
 void CInPlaceEdit::GrowToFit() {
     const int width = fontMetrics().horizontalAdvance(text() + QStringLiteral("  "));
     const bool grow = IsNumericColumn() ? width < NumericWidthLimit() : true;

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -84,6 +85,31 @@ TEST_F(GridEdit, TheNumericColumnsStopTakingDigitsAtTheWidthLimit) {
     EXPECT_EQ(Editor()->text(), full.chopped(1) + QStringLiteral("9"));
     QTest::keyClicks(Editor(), QStringLiteral("."));
     EXPECT_EQ(Editor()->text(), full.chopped(1) + QStringLiteral("9"));
+}
+
+// Text an input method commits used to bypass the digit filter and the width limit of the
+// numeric columns, and the grid kept only its first character.
+TEST_F(GridEdit, InputMethodTextPassesTheNumericFilter) {
+    const auto commit = [](QWidget* to, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(to, &e);
+    };
+    Focus(3, 2);
+    commit(grid, QStringLiteral("27"));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), QStringLiteral("27"));
+    commit(Editor(), QStringLiteral(".1x9"));
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(grid->GetItemText(3, 2), QStringLiteral("27.1"));
+
+    Focus(4, 2);
+    commit(grid, QString(40, QLatin1Char('1')));
+    ASSERT_NE(Editor(), nullptr);
+    const QString text = Editor()->text();
+    const QFontMetrics fm = Editor()->fontMetrics();
+    EXPECT_LT(fm.horizontalAdvance(text.chopped(1) + "  "), grid->GetNumericEditWidth());
+    EXPECT_LT(text.size(), 40);
 }
 
 TEST_F(GridEdit, OtherColumnsTakeLettersAndTheEditorGrowsWithinTheGrid) {
