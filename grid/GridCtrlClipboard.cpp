@@ -13,23 +13,15 @@
 namespace merlin {
 namespace {
 
-// A line's fields, split at every tab or comma. A separator ending the line adds no field.
-QStringList SplitFields(const QString& line) {
-    QStringList fields;
-    QString field;
-    for (const QChar c : line) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char(',')) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field.push_back(c);
-        }
-    }
-    const bool endsWithSeparator =
-        !line.isEmpty() && (line.back() == QLatin1Char('\t') || line.back() == QLatin1Char(','));
-    if (!endsWithSeparator)
-        fields.push_back(field);
-    return fields;
+// The field of a line that begins at *start; *start moves past its separator. Fields end at
+// every tab or comma, and a separator ending the line starts no further field.
+QStringView NextField(QStringView line, qsizetype* start) {
+    qsizetype end = *start;
+    while (end < line.size() && line[end] != QLatin1Char('\t') && line[end] != QLatin1Char(','))
+        ++end;
+    const QStringView field = line.sliced(*start, end - *start);
+    *start = end + 1;
+    return field;
 }
 
 } // namespace
@@ -117,8 +109,9 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
     const QString text = clip->text();
     CGridCellRange pasted(target.row, target.col, -1, -1);
 
+    // Lines are taken as they come: the rows end long before a large clipboard does.
     int row = target.row - 1;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
         row = FirstVisibleRowFrom(row + 1, 1, m_nRows);
         if (row >= m_nRows)
             break;
@@ -127,11 +120,12 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
         if (line.isEmpty())
             continue;
         int col = target.col - 1;
-        for (const QString& field : SplitFields(line)) {
+        for (qsizetype start = 0; start < line.size();) {
+            const QStringView field = NextField(line, &start);
             col = FirstVisibleColFrom(col + 1, 1, m_nCols);
             if (col >= m_nCols)
                 break;
-            ValidateAndModifyCellContents(row, col, field.trimmed());
+            ValidateAndModifyCellContents(row, col, field.trimmed().toString());
             SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
             pasted.maxRow = std::max(pasted.maxRow, row);
             pasted.maxCol = std::max(pasted.maxCol, col);
