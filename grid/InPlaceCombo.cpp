@@ -146,7 +146,7 @@ void CInPlaceCombo::LeaveToGrid(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool CInPlaceCombo::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == view() && e->type() == QEvent::KeyPress) {
+    if (watched == view() && e->type() == QEvent::KeyPress && !m_bEnded) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (HandleEndKey(ke->key(), ke->modifiers(), true))
             return true;
@@ -171,6 +171,8 @@ bool CInPlaceCombo::event(QEvent* e) {
 
 void CInPlaceCombo::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    if (m_bEnded)
+        return;
     if (HandleEndKey(e->key(), e->modifiers(), false))
         return;
     QComboBox::keyPressEvent(e);

@@ -34,6 +34,11 @@ public:
     // cell's text.
     QString CurrentText() const;
     int GetLastKey() const { return m_nLastChar; }
+    // Arrows move within the list; only Ctrl+arrow leaves it.
+    bool GetExitOnArrows() const { return m_bExitOnArrows; }
+    // The cell's colours; the combo itself is drawn in the platform's colours.
+    GridColour GetCellTextClr() const { return m_crForeClr; }
+    GridColour GetCellBackClr() const { return m_crBackClr; }
 
     void showPopup() override;
 

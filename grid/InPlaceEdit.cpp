@@ -90,6 +90,9 @@ bool CInPlaceEdit::event(QEvent* e) {
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    // A character posted before the edit ended arrives at a closed editor: drop it.
+    if (m_bEnded)
+        return;
     const int key = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (mods & Qt::AltModifier)

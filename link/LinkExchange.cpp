@@ -72,11 +72,13 @@ int CLinkExchange::OpenLinkPort() {
         m_form.SetPortPane(pane);
         return 0;
     }
-    std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+    const std::string reason = m_pComm->LastErrorText();
+    std::cerr << "COM" << m_nPortIndex + 1 << ": " << reason << '\n';
     CloseLinkPort();
     m_clock.Sleep(500ms);
     if (!OpenPort(m_nPortIndex)) {
-        std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+        if (m_pComm->LastErrorText() != reason)
+            std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
         m_form.Prompt().Error(LinkText::kCantOpenPort);
     }
     return -1;

@@ -116,7 +116,11 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
     }
 }
 
+// The handshake count starts over with the read: kept, it would already stand at 2 when the
+// radio's 0x7F and 0x6F came again, the data phase would never be accepted, and the one retry
+// a refused model query gets would always end in a time-out.
 void CLinkExchange::RestartRead() {
+    g_nHandshake = 0;
     m_nLinkMode = kReading;
     m_nReadPhase = kPhaseStart;
     m_nRetry = 1;

@@ -164,6 +164,7 @@ void CSerialLink::WaitForWake() const {
 
 void CSerialLink::ThreadWatchComm(std::stop_token stop) {
     std::array<std::uint8_t, kReadChunk> chunk{};
+    int emptyWakes = 0;
     while (m_bOpen && !stop.stop_requested()) {
         std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
         if (poll(p.data(), p.size(), -1) < 0) {
@@ -186,8 +187,10 @@ void CSerialLink::ThreadWatchComm(std::stop_token stop) {
                 m_notice(LinkText::kQueueFull);
             }
         } while (n != 0);
-        // Ready with nothing to read is how a terminal reports that its device is gone.
-        hangUp = hangUp || total == 0;
+        // Ready with nothing to read, again and again, is how a terminal reports that its device
+        // is gone; a single empty wake-up is not taken for that.
+        emptyWakes = total == 0 ? emptyWakes + 1 : 0;
+        hangUp = hangUp || emptyWakes >= kEmptyWakesOfAHangUp;
         if ((total != 0 || m_QueueRead.Count() != 0) && m_receiver && !m_receiver(stop))
             LinkTrace("burst kept queued: no receiver\n");
         if (hangUp || m_bHungUp) {

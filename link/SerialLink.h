@@ -21,6 +21,7 @@ class CSerialLink {
 public:
     static constexpr int kBurstGapMs = 20;
     static constexpr std::size_t kReadChunk = 2048;
+    static constexpr int kEmptyWakesOfAHangUp = 3;
 
     // Runs on the watch thread once per burst; must return once the burst has been taken, or
     // false when nobody took it (the bytes then stay queued). It must give up when cancel is

@@ -33,6 +33,8 @@ void CLinkExchange::TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watc
     while (watchdog->m_bWatchdogRun) {
         if (watchdog->m_hActivityEvent.WaitFor(m_timing.watchdogPeriod))
             continue;
+        if (watchdog->m_bStopped)
+            break;
         if (m_nRetry.fetch_sub(1) - 1 > 0)
             continue;
         // Expiry. Its effects belong to the UI thread; this thread is done either way.
@@ -79,7 +81,10 @@ void CLinkExchange::SignalWatchdog() {
 void CLinkExchange::ResetTransferBookkeeping() {
     if (!m_pWatchdog)
         return;
-    m_pWatchdog->m_bWatchdogRun = false; // let go of, not signalled: it ends by itself
+    // Let go of, not signalled: it ends by itself at its next time-out. Marked stopped so that
+    // this time-out cannot spend the retry of, or post an expiry into, a later transfer.
+    m_pWatchdog->m_bWatchdogRun = false;
+    m_pWatchdog->m_bStopped = true;
     m_oldWatchdogs.push_back(std::move(m_pWatchdog));
     m_pWatchdog.reset();
 }

@@ -23,7 +23,7 @@ public:
     void Error(std::string_view text) { Show(text, PromptIcon::Stop); }
     void Notice(std::string_view text) { Show(text); }
     bool AskYesNo(std::string_view text) {
-        return Show(text, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+        return Show(text, PromptIcon::Exclamation, PromptButtons::YesNo) == PromptAnswer::Yes;
     }
 };
 

@@ -190,6 +190,24 @@ TEST_F(GridModel, InvalidPositionsAndSizes) {
     EXPECT_TRUE(grid.IsValid(CGridCellRange(1, 2, 10, 5)));
 }
 
+TEST_F(GridModel, FontAndPaletteChangesReachTheDefaultCells) {
+    CGridCtrl grid(11, 6, 1, 2);
+    const int rowHeight = grid.GetRowHeight(3);
+    QFont big = grid.font();
+    big.setPointSize(big.pointSize() * 3);
+    grid.setFont(big);
+    const QFontMetrics fm(big);
+    EXPECT_EQ(grid.GetDefaultCell(true, false)->GetHeight(), fm.height() * 3 / 2);
+    EXPECT_EQ(grid.GetRowHeight(3), rowHeight);
+
+    grid.SetItemBkColour(2, 2, GridRGB(9, 9, 9));
+    QPalette pal = grid.palette();
+    pal.setColor(QPalette::Base, QColor(10, 20, 30));
+    grid.setPalette(pal);
+    EXPECT_EQ(grid.GetDefaultCell(false, false)->GetBackClr(), GridRGB(10, 20, 30));
+    EXPECT_EQ(grid.GetItemBkColour(2, 2), GridRGB(9, 9, 9));
+}
+
 TEST_F(GridModel, AWindowlessGridIsAModelOnly) {
     CGridCtrl grid(11, 6, 1, 2);
     std::vector<Note> log;

@@ -2,6 +2,7 @@
 
 #include "GridFixture.h"
 
+#include <QCursor>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -215,6 +216,19 @@ TEST_F(GridScrolling, KeyboardMovesScrollTheFocusIntoView) {
     EXPECT_TRUE(grid->IsCellVisible(100, 5));
     Key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(grid->GetTopLeftNonFixedCell(), CGridCellPos(1, 2));
+}
+
+TEST_F(GridScrolling, HoldingTheButtonBelowTheGridScrollsDown) {
+    const QPoint press = Center(1, 2);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    QCursor::setPos(grid->viewport()->mapToGlobal(QPoint(100, grid->viewport()->height() + 20)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return grid->GetFocusCell().row > 12; }, 10000));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    EXPECT_GT(grid->GetTopLeftNonFixedCell().row, 1);
+    EXPECT_TRUE(grid->IsCellVisible(grid->GetFocusCell()));
+    const int row = grid->GetFocusCell().row;
+    QTest::qWait(100); // the timer stopped with the release
+    EXPECT_EQ(grid->GetFocusCell().row, row);
 }
 
 // A window too small for anything below the header used to loop for ever on the next key.

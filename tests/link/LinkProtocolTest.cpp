@@ -290,6 +290,10 @@ struct RefusalRow {
     const char* text; // message shown, if any
 };
 
+void PrintTo(const RefusalRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class RefusalRows : public LinkProtocol, public ::testing::WithParamInterface<RefusalRow> {};
 } // namespace
 
@@ -320,7 +324,7 @@ TEST_P(RefusalRows, ActAsTheTableSays) {
         EXPECT_TRUE(form.prompt.Entries().empty());
     }
     if (row.resends) {
-        EXPECT_EQ(g_nHandshake, row.handshake);
+        EXPECT_EQ(g_nHandshake, 0); // the restarted handshake counts from the start
     }
 }
 

@@ -172,6 +172,9 @@ TEST(SerialLink, CloseDoesNotWaitForAUiThreadThatIsClosingIt) {
     loop.RunFor(20ms);
     EXPECT_FALSE(ran);
     EXPECT_EQ(link.m_QueueRead.Count(), 1); // the burst stays queued
+    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    EXPECT_EQ(link.m_QueueRead.Count(), 0); // and is not taken for the next exchange's
+    link.Close();
 }
 
 TEST(SerialLink, HangUpLeavesAPortThatStillCloses) {

@@ -197,6 +197,10 @@ struct FaultCase {
     std::chrono::milliseconds settle; // for answers still on their way after the end
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RadioFaults : public RadioEndToEnd, public ::testing::WithParamInterface<FaultCase> {};
 } // namespace
 
@@ -235,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EchoOnlyRead", {"--echo-only"}, false, LinkText::kTimeout, 0ms},
         FaultCase{"RefusedWriteStart", {"--refuse", "1"}, true, LinkText::kPleaseAgain, 0ms},
         FaultCase{"RefusedReadStart", {"--refuse", "1"}, false, LinkText::kTimeout, 0ms},
+        FaultCase{"RefusedModelStepRetries", {"--refuse", "3"}, false, LinkText::kUploadComplete,
+                  0ms},
         FaultCase{"RefusedRecordCheck", {"--refuse", "5"}, false, LinkText::kTimeout, 0ms},
         FaultCase{"WrongCheckAnswer", {"--wrong-check", "4"}, true, LinkText::kTimeout, 0ms},
         FaultCase{"AnswerApartFromItsEcho", {"--split", "1"}, false, LinkText::kTimeout, 0ms},

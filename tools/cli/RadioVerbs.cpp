@@ -43,8 +43,11 @@ struct CRadioSession {
 
     // Runs the started transfer to its end; true when it ended with `complete` and no error.
     bool Finish(std::string_view complete) {
-        if (!linkForm.TransferLocked())
-            return false; // it did not start; the reason has been printed
+        if (!linkForm.TransferLocked()) {
+            if (!linkForm.prompt.SawError()) // the port opened only at the second try
+                std::cerr << "merlin-cli: the transfer did not start; try again\n";
+            return false;
+        }
         const bool ended =
             loop.RunUntil([this] { return !exchange.TransferActive(); }, kTransferLimit);
         linkForm.prompt.EndProgressLine();

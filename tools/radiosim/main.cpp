@@ -111,13 +111,13 @@ public:
                 WriteAll(fd, bytes.data(), bytes.size());
                 continue;
             }
-            // Ten bit times per byte: each byte shows up once it has crossed the line.
-            for (const std::uint8_t b : bytes) {
-                const auto start = std::max(Clock::now(), m_lineFree);
-                m_lineFree = start + kByteTime;
-                std::this_thread::sleep_until(m_lineFree);
-                WriteAll(fd, &b, 1);
-            }
+            // Ten bit times per byte. The chunk shows up once its last byte has crossed the
+            // line, in one piece: a simulator that a busy machine preempts between two bytes
+            // must not split a burst that a radio sends without a pause.
+            const auto start = std::max(Clock::now(), m_lineFree);
+            m_lineFree = start + kByteTime * static_cast<long>(bytes.size());
+            std::this_thread::sleep_until(m_lineFree);
+            WriteAll(fd, bytes.data(), bytes.size());
         }
     }
 
@@ -255,12 +255,15 @@ int main(int argc, char** argv) {
         "Example: merlin-radiosim --link /tmp/radio --pace &\n"
         "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
     Options o;
-    app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path");
+    app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path")
+        ->type_name("PATH");
     app.add_option("--data", o.data, "start with the channels of this .mrl data file")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     app.add_option("--dump", o.dump,
                    "after every completed write, write the radio's channels to this file, as "
-                   "`merlin-cli show` prints a plan");
+                   "`merlin-cli show` prints a plan")
+        ->type_name("FILE");
     app.add_flag("--pace", o.pace, "send at the pace of a 9600-baud line (10 bit times a byte)");
     auto* faults = app.add_option_group("Faults");
     faults->add_flag("--silent", o.silent, "neither echo nor answer");
