@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace merlin {
 
 std::vector<std::string> NameFiltersOf(std::string_view filter) {
@@ -21,16 +23,22 @@ std::vector<std::string> NameFiltersOf(std::string_view filter) {
         const std::string& pattern = parts[i + 1];
         if (description.empty())
             break;
-        if (description.find('(') != std::string::npos)
+        // Qt takes the patterns from the parentheses, separated by blanks.
+        std::string patterns = pattern;
+        std::replace(patterns.begin(), patterns.end(), ';', ' ');
+        if (description.find("(" + patterns + ")") != std::string::npos)
             filters.push_back(description);
         else
-            filters.push_back(description + " (" + pattern + ")");
+            filters.push_back(description + " (" + patterns + ")");
     }
     return filters;
 }
 
 std::optional<std::string> CQtFileDialogs::Ask(const FileDialogSpec& spec, QWidget* owner) {
     QFileDialog dialog(owner);
+    // Qt's own dialog on every desktop: it applies the default extension before it asks about
+    // replacing a file, which a desktop's dialog may not do.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool open = spec.mode == FileDialogSpec::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -29,8 +29,8 @@ inline constexpr FileDialogSpec kOpenPlanDialog = {
 inline constexpr FileDialogSpec kSavePlanDialog = {FileDialogSpec::Mode::Save,
                                                    "Merlin Files (*.mrl)|*.mrl||", "mrl", ""};
 
-// "A (*.a)|*.a|B|*.b||" as Qt name filters: "A (*.a)", "B (*.b)". A description that does not
-// show its pattern gets it appended.
+// "A (*.a)|*.a|B|*.b;*.c||" as Qt name filters: "A (*.a)", "B (*.b *.c)". A description that
+// does not show its patterns gets them appended.
 std::vector<std::string> NameFiltersOf(std::string_view filter);
 
 class IFileDialogs {

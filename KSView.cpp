@@ -275,8 +275,10 @@ void CKSView::OnOptionListChange(int index) {
     if (m_bExchanging)
         return;
     if (TransferLocked()) {
-        // A transfer runs: the list goes back to the entry last saved or opened.
-        SelectPKey(m_plan.m_OptionSel[kPKeyOption]);
+        // A transfer runs: the change is undone. The list goes back to the entry it showed when
+        // the transfer began, which a write is sending; going back to the entry last saved or
+        // opened would show, and send in the frames still to come, a function nobody chose.
+        SelectPKey(m_nPKeyAtLock);
         return;
     }
     m_panel.Select(kPKeyOption, index);

@@ -146,6 +146,8 @@ private:
     CRealClock m_clock;
     std::unique_ptr<CLinkExchange> m_pLink;
 
+    // The P Key List's entry when the running transfer began (the entry a change is undone to).
+    int m_nPKeyAtLock = COptionPanel::kNone;
     int m_nCurRow = -1;
     int m_nCurCol = -1;
     bool m_bEditPending = false;

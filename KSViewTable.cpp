@@ -216,8 +216,11 @@ bool CKSView::TransferLocked() const {
 }
 
 void CKSView::SetTransferLock(bool locked) {
-    if (m_pGrid)
-        m_pGrid->m_bTransferLock = locked ? 1 : 0;
+    if (!m_pGrid)
+        return;
+    if (locked && !m_pGrid->m_bTransferLock)
+        m_nPKeyAtLock = m_panel.selection[kPKeyOption];
+    m_pGrid->m_bTransferLock = locked ? 1 : 0;
 }
 
 void CKSView::SetFixedColumnCount(int count) {

@@ -1,18 +1,11 @@
 #include "QtUiDispatcher.h"
 
+#include "link/SyncCall.h"
+
 #include <QThread>
 #include <QTimer>
 
 namespace merlin {
-
-namespace {
-struct SyncCall {
-    std::function<void()> call;
-    bool started = false;
-    bool done = false;
-    bool abandoned = false;
-};
-} // namespace
 
 CQtUiDispatcher::CQtUiDispatcher(QObject* parent) : QObject(parent) {}
 
@@ -44,35 +37,10 @@ bool CQtUiDispatcher::RunAndWait(std::function<void()> call, std::stop_token can
         call();
         return true;
     }
-    auto state = std::make_shared<SyncCall>();
-    state->call = std::move(call);
-    std::unique_lock lock(m_mutex);
-    if (m_closed)
-        return false;
-    QMetaObject::invokeMethod(
-        this,
-        [this, state] {
-            {
-                std::lock_guard guard(m_mutex);
-                if (state->abandoned || m_closed)
-                    return;
-                state->started = true;
-            }
-            state->call();
-            {
-                std::lock_guard guard(m_mutex);
-                state->done = true;
-            }
-            m_changed.notify_all();
-        },
-        Qt::QueuedConnection);
-    m_changed.wait(lock, cancel, [&] { return state->done || (m_closed && !state->started); });
-    if (state->started && !state->done)
-        m_changed.wait(lock, [&] { return state->done; }); // a running call is never abandoned
-    if (state->done)
-        return true;
-    state->abandoned = true;
-    return false;
+    return RunSyncCall({m_mutex, m_changed, m_closed}, std::move(call), cancel,
+                       [this](std::function<void()> runner) {
+                           QMetaObject::invokeMethod(this, std::move(runner), Qt::QueuedConnection);
+                       });
 }
 
 void CQtUiDispatcher::StartTimer(int id, std::chrono::milliseconds period,

@@ -1,17 +1,10 @@
 #include "link/EventLoop.h"
 
+#include "link/SyncCall.h"
+
 #include <memory>
 
 namespace merlin {
-
-namespace {
-struct SyncCall {
-    std::function<void()> call;
-    bool started = false;
-    bool done = false;
-    bool abandoned = false;
-};
-} // namespace
 
 CEventLoop::CEventLoop() : m_owner(std::this_thread::get_id()) {}
 
@@ -34,33 +27,9 @@ bool CEventLoop::RunAndWait(std::function<void()> call, std::stop_token cancel) 
         call();
         return true;
     }
-    auto state = std::make_shared<SyncCall>();
-    state->call = std::move(call);
-    std::unique_lock lock(m_mutex);
-    if (m_closed)
-        return false;
-    m_calls.push_back([this, state] {
-        {
-            std::lock_guard guard(m_mutex);
-            if (state->abandoned)
-                return;
-            state->started = true;
-        }
-        state->call();
-        {
-            std::lock_guard guard(m_mutex);
-            state->done = true;
-        }
-        m_changed.notify_all();
-    });
-    m_changed.notify_all();
-    m_changed.wait(lock, cancel, [&] { return state->done || (m_closed && !state->started); });
-    if (state->started && !state->done)
-        m_changed.wait(lock, [&] { return state->done; }); // a running call is never abandoned
-    if (state->done)
-        return true;
-    state->abandoned = true;
-    return false;
+    return RunSyncCall(
+        {m_mutex, m_changed, m_closed}, std::move(call), cancel,
+        [this](std::function<void()> runner) { m_calls.push_back(std::move(runner)); });
 }
 
 void CEventLoop::StartTimer(int id, std::chrono::milliseconds period,

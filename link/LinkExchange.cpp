@@ -247,4 +247,28 @@ void CLinkExchange::OnLinkData() {
     }
 }
 
+// The common start of a read and a write, once the command has decided to go: the previous
+// exchange ends, the port opens after the settle pause, the table locks and 0x32 opens the talk.
+void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
+    g_nHandshake = 0;
+    g_bTransferDone = false;
+    g_bCheckPending = false;
+    EndLinkExchange();
+    m_clock.Sleep(settle);
+    if (OpenLinkPort() == -1)
+        return;
+    m_form.SetTransferLock(true);
+    m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
+    m_nLinkMode = mode;
+    m_nReadPhase = kPhaseStart;
+    m_nRetry = 1;
+    m_nFrame = 0;
+    g_bErrorShown = false;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
+    m_clock.Sleep(100ms);
+    StartTransferWatchdog();
+    SendLinkByte(LinkByte::kStart, 1ms);
+}
+
 } // namespace merlin

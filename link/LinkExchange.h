@@ -138,6 +138,7 @@ private:
     void CompleteRead(const std::uint8_t* w);
     void EndRead();
     void RestartRead();
+    void StartTransfer(int mode, std::chrono::milliseconds settle);
     bool SendChannelFrame(int row);
     void EndWriteOnRefusal(std::string_view message);
     void FinishWrite();

@@ -26,25 +26,7 @@ void CLinkExchange::OnReadFromRadio() {
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     m_form.RedrawTable();
-    g_nHandshake = 0;
-    g_bTransferDone = false;
-    g_bCheckPending = false;
-    EndLinkExchange();
-    m_clock.Sleep(500ms);
-    if (OpenLinkPort() == -1)
-        return;
-    m_form.SetTransferLock(true);
-    m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
-    m_nLinkMode = kReading;
-    m_nReadPhase = kPhaseStart;
-    m_nRetry = 1;
-    m_nFrame = 0;
-    g_bErrorShown = false;
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
-    m_clock.Sleep(100ms);
-    StartTransferWatchdog();
-    SendLinkByte(LinkByte::kStart, 1ms);
+    StartTransfer(kReading, 500ms);
 }
 
 void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {

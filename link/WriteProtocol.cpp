@@ -23,25 +23,7 @@ void CLinkExchange::OnWriteToRadio() {
     if (m_plan.m_ModelIndex <= 2)
         g_nFrameCount = 10;
     m_form.SetProgressRange(0, g_nFrameCount);
-    g_nHandshake = 0;
-    g_bTransferDone = false;
-    g_bCheckPending = false;
-    EndLinkExchange();
-    m_clock.Sleep(200ms);
-    if (OpenLinkPort() == -1)
-        return;
-    m_form.SetTransferLock(true);
-    m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
-    m_nLinkMode = kWriting;
-    m_nReadPhase = kPhaseStart;
-    m_nRetry = 1;
-    m_nFrame = 0;
-    g_bErrorShown = false;
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
-    m_clock.Sleep(100ms);
-    StartTransferWatchdog();
-    SendLinkByte(LinkByte::kStart, 1ms);
+    StartTransfer(kWriting, 200ms);
 }
 
 std::optional<std::array<std::uint8_t, RadioFrame::kSize>>

@@ -85,3 +85,13 @@ TEST_F(AppFixture, AnAdjustValueOutOfRangeIsReportedAndStillKept) {
               (std::vector<std::string>{"Please enter an integer between 0 and 200."}));
     EXPECT_EQ(Bytes(path)[DataFileLayout::kAdjust + 2], 250);
 }
+
+TEST(FileDialogFilters, PairsOfDescriptionAndPatternBecomeQtFilters) {
+    EXPECT_EQ(NameFiltersOf(kOpenPlanDialog.filter),
+              (std::vector<std::string>{"Merlin Files (*.mrl)", "All Files (*.*)"}));
+    EXPECT_EQ(NameFiltersOf(kSavePlanDialog.filter),
+              (std::vector<std::string>{"Merlin Files (*.mrl)"}));
+    EXPECT_EQ(NameFiltersOf("Plans|*.mrl;*.bak||"),
+              (std::vector<std::string>{"Plans (*.mrl *.bak)"}));
+    EXPECT_TRUE(NameFiltersOf("").empty());
+}

@@ -83,6 +83,11 @@ TEST_F(RadioFixture, AWriteStaysInTheRadio) {
 
     Activate();
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(view->TransferLocked());
+    // A choice made while the frames go out is undone, and the frames keep the function chosen.
+    view->PKeyList().setCurrentIndex(2);
+    emit view->PKeyList().activated(2);
+    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("CH QUICK"));
     ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
 
@@ -109,10 +114,13 @@ TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
     EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
     EXPECT_FALSE(g_bSearching);
 
-    // The list goes back to the entry last saved or opened: none yet, so entry 0.
+    // Regression: the list went back to the entry last saved or opened ("OFF" before any Save or
+    // Open), which a running write then sent although nobody chose it. It goes back to the entry
+    // it showed when the transfer began.
     view->PKeyList().setCurrentIndex(9);
     emit view->PKeyList().activated(9);
-    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
+    EXPECT_EQ(view->Panel().selection[kPKeyOption], 4);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("27.0000"));
     QTest::keyClick(frame, Qt::Key_V, Qt::ControlModifier);

@@ -159,9 +159,10 @@ TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
     EXPECT_EQ(Cell(7, kColumnFrequency), "28.0000");
     EXPECT_EQ(Grid().GetFocusCell(), CGridCellPos(4, kColumnFrequency));
 
+    // Save ends the edit still open, which checks and keeps its text.
     Type(QStringLiteral("27.185"));
-    QTest::keyClick(Editor(), Qt::Key_Return);
     frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(Cell(4, kColumnFrequency), "27.1850");
     ASSERT_EQ(dialogs.Asked().size(), 2u);
     const QByteArray after = before();
     EXPECT_EQ(static_cast<unsigned char>(after[256 + 11 * 3 + 2]), 0x3D); // 27.1850: 0x153D
