@@ -220,7 +220,7 @@ void CKSView::SetTransferLock(bool locked) {
         return;
     if (locked && !m_pGrid->m_bTransferLock)
         m_nPKeyAtLock = m_panel.selection[kPKeyOption];
-    m_pGrid->m_bTransferLock = locked ? 1 : 0;
+    m_pGrid->SetTransferLock(locked);
 }
 
 void CKSView::SetFixedColumnCount(int count) {
