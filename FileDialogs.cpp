@@ -50,6 +50,8 @@ std::optional<std::string> CQtFileDialogs::Ask(const FileDialogSpec& spec, QWidg
         spec.defaultExtension.data(), static_cast<qsizetype>(spec.defaultExtension.size())));
     dialog.setDirectory(m_lastFolder.empty() ? QDir::currentPath()
                                              : QString::fromStdString(m_lastFolder));
+    if (!spec.initialName.empty())
+        dialog.selectFile(QString::fromStdString(std::string(spec.initialName)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();

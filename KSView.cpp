@@ -361,9 +361,13 @@ bool CKSView::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && g_bSearching &&
         watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w == this || isAncestorOf(w))
-            m_pLink->OnAutoStop();
+        // Parent links, not window boundaries: an open drop-down list is a window of its own.
+        for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+            if (w == this) {
+                m_pLink->OnAutoStop();
+                break;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

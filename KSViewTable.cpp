@@ -205,8 +205,12 @@ void CKSView::MakePlainCell() {
 void CKSView::SelectCell(int row, int column) {
     if (!m_pGrid)
         return;
+    // Moved by the program, the selection sends no notification: the form follows it itself, so
+    // that the tracked cell, its list cell and the help text stay with the selected cell.
+    OnGridStartSelChange(row, column);
     m_pGrid->SetFocusCell(row, column);
     m_pGrid->SetSelectedRange(row, column, row, column, true);
+    OnGridEndSelChange(row, column);
     m_pGrid->EnsureVisible(row, column);
     m_pGrid->setFocus(Qt::OtherFocusReason);
 }
@@ -218,8 +222,12 @@ bool CKSView::TransferLocked() const {
 void CKSView::SetTransferLock(bool locked) {
     if (!m_pGrid)
         return;
-    if (locked && !m_pGrid->m_bTransferLock)
+    if (locked && !m_pGrid->m_bTransferLock) {
         m_nPKeyAtLock = m_panel.selection[kPKeyOption];
+        // The user answered Yes to going on with an edit unfinished: what was typed is kept,
+        // checked as at any end of an edit, before the table locks (a write sends it).
+        m_pGrid->EndEditing();
+    }
     m_pGrid->SetTransferLock(locked);
 }
 

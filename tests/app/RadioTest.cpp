@@ -99,6 +99,24 @@ TEST_F(RadioFixture, AWriteStaysInTheRadio) {
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("CH QUICK"));
 }
 
+// Going on with an edit unfinished keeps what was typed: checked as any edit, then sent.
+TEST_F(RadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
+    Activate();
+    Click(2, kColumnFrequency);
+    Type(QStringLiteral("27.185"));
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier); // the recorder answers Yes
+    ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
+                                  "Set did not end. Do you progress continuation?",
+                                  "DOWNLOAD COMPLETE"}));
+    EXPECT_EQ(Cell(2, kColumnFrequency), "27.1850");
+
+    frame->OnCommand(ID_FILE_NEW);
+    prompt.Clear();
+    Read();
+    EXPECT_EQ(Cell(2, kColumnFrequency), "27.1850");
+}
+
 // COM1 is a line nobody answers on: a read starts, locks the table and ends with the watchdog.
 TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
     Activate();

@@ -158,6 +158,8 @@ TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
     EXPECT_EQ(Cell(4, kColumnFrequency), "27.1873");
     EXPECT_EQ(Cell(7, kColumnFrequency), "28.0000");
     EXPECT_EQ(Grid().GetFocusCell(), CGridCellPos(4, kColumnFrequency));
+    EXPECT_EQ(view->TrackedRow(), 4); // the form follows the selection the program moved
+    EXPECT_EQ(view->TrackedColumn(), kColumnFrequency);
 
     // Save ends the edit still open, which checks and keeps its text.
     Type(QStringLiteral("27.185"));
