@@ -106,9 +106,9 @@ TEST_F(RadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
     Type(QStringLiteral("27.185"));
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier); // the recorder answers Yes
     ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
-                                  "Set did not end. Do you progress continuation?",
-                                  "DOWNLOAD COMPLETE"}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{"Set did not end. Do you progress continuation?",
+                                        "DOWNLOAD COMPLETE"}));
     EXPECT_EQ(Cell(2, kColumnFrequency), "27.1850");
 
     frame->OnCommand(ID_FILE_NEW);
