@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install test test-asan test-tsan fuzz clean
+.PHONY: all deps build run run-serial install test test-asan test-tsan fuzz format format-check clean
 
 all: build
 
@@ -47,6 +47,12 @@ fuzz: deps
 	    -DMERLIN_GUI=OFF -DMERLIN_TESTS=OFF
 	cmake --build build-fuzz -j$(JOBS)
 	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -55,8 +55,8 @@ void CChannelPlan::LoadTable(bool newPlan, IChannelTable& table, IPlanForm& form
         auto r = Record(row - 1);
         if (r[ChannelRecord::kDecode] > 38)
             r[ChannelRecord::kDecode] = 0;
-        const auto word = FrequencyWord::FromBytes(r[ChannelRecord::kFreqHigh],
-                                                   r[ChannelRecord::kFreqLow]);
+        const auto word =
+            FrequencyWord::FromBytes(r[ChannelRecord::kFreqHigh], r[ChannelRecord::kFreqLow]);
         table.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
         if (m_ModelIndex == 0 || m_ModelIndex == 1) {
             table.SetCellText(row, kColumnDecode, *LabelOf(ToneLabels, r[ChannelRecord::kDecode]));

@@ -4,7 +4,9 @@
 
 namespace merlin {
 
-std::string ChannelName(int row) { return "P" + std::to_string(row - 1); }
+std::string ChannelName(int row) {
+    return "P" + std::to_string(row - 1);
+}
 
 std::string NewTableText(int row, int column) {
     if (row == 0)
@@ -25,8 +27,7 @@ std::string NewTableText(int row, int column) {
 CMemoryTable::CMemoryTable() {
     for (int r = 0; r < kChannelTableRows; ++r)
         for (int c = 0; c < kChannelColumnCount; ++c)
-            m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                NewTableText(r, c);
+            m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = NewTableText(r, c);
 }
 
 std::string CMemoryTable::CellText(int row, int column) const {

@@ -26,7 +26,9 @@ FrequencyWord WordOfSteps(double steps) {
     return {static_cast<std::uint16_t>(low16)};
 }
 
-bool ReadsAsZero(double f) { return f == 0.0; }
+bool ReadsAsZero(double f) {
+    return f == 0.0;
+}
 } // namespace
 
 double ReadNumber(std::string_view text) {

@@ -53,8 +53,8 @@ ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t n, off_t offset) {
 bool WriteAt(int fd, std::span<const std::uint8_t> data, std::size_t offset) {
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t put = ::pwrite(fd, data.data() + done, data.size() - done,
-                                     static_cast<off_t>(offset + done));
+        const ssize_t put =
+            ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -117,16 +117,17 @@ std::string DataFileResult::Message(const std::string& fileName) const {
     return {};
 }
 
-std::string DataFileResult::Reason() const { return error ? std::strerror(error) : std::string(); }
+std::string DataFileResult::Reason() const {
+    return error ? std::strerror(error) : std::string();
+}
 
 DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& plan,
                              COptionPanel& panel) {
-    const bool accepted =
-        file.size() > L::kFormatMinor &&
-        std::equal(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(),
-                   file.begin() + L::kFormatId) &&
-        file[L::kFormatMajor] == L::kFormatMajorValue &&
-        file[L::kFormatMinor] == L::kFormatMinorValue;
+    const bool accepted = file.size() > L::kFormatMinor &&
+                          std::equal(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(),
+                                     file.begin() + L::kFormatId) &&
+                          file[L::kFormatMajor] == L::kFormatMajorValue &&
+                          file[L::kFormatMinor] == L::kFormatMinorValue;
     if (!accepted)
         return DataFileStatus::BadFile;
 

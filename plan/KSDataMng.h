@@ -53,8 +53,7 @@ inline constexpr std::uint8_t kFormatMajorValue = 4, kFormatMinorValue = 0, kEnd
 inline constexpr std::string_view kBannerText = "This is di-150,450 data file.";
 inline constexpr std::string_view kVersionText = "01.00.01.02";
 inline constexpr std::array<std::uint8_t, kFormatIdSize> kFormatIdBytes = {
-    0x75, 0x2C, 0x8A, 0x3A, 0x11, 0xB6, 0x1D, 0x41,
-    0x8A, 0xF9, 0x27, 0x59, 0x34, 0x1C, 0xDF, 0x8E};
+    0x75, 0x2C, 0x8A, 0x3A, 0x11, 0xB6, 0x1D, 0x41, 0x8A, 0xF9, 0x27, 0x59, 0x34, 0x1C, 0xDF, 0x8E};
 
 static_assert(kVersion == kBanner + kBannerSize);
 static_assert(kFormatMajor == kFormatId + kFormatIdSize && kFormatMinor == kFormatMajor + 1);

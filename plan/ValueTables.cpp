@@ -17,9 +17,9 @@ const std::array<std::string_view, 39> ToneLabels = {
 const std::array<std::string_view, 2> ScanLabels = {"Y", "N"};
 
 const std::array<std::string_view, 19> PKeyFunctions = {
-    "OFF",        "RX TONE",  "TX TONE",     "VOX SENS", "SCRAMBLE",   "COMPANDER", "MIC GAIN",
-    "BLT SELECT", "SQT TONE", "HAND FREE",   "ROGER",    "BEEP",       "BLT DIMMER", "CH QUICK",
-    "EXT SPEAKER", "ID EDIT", "SCAN REV",    "SCAN DELAY", "CALL",
+    "OFF",         "RX TONE",  "TX TONE",   "VOX SENS",   "SCRAMBLE", "COMPANDER",  "MIC GAIN",
+    "BLT SELECT",  "SQT TONE", "HAND FREE", "ROGER",      "BEEP",     "BLT DIMMER", "CH QUICK",
+    "EXT SPEAKER", "ID EDIT",  "SCAN REV",  "SCAN DELAY", "CALL",
 };
 
 const std::array<std::string_view, 6> DelayList = {"D", "3", "6", "9", "12", "15"};

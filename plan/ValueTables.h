@@ -38,8 +38,8 @@ inline constexpr int kPKeyOption = 8; // index of the P Key List among them
 
 struct OptionListInfo {
     int controlId;
-    LabelList entries;   // empty for the lists that never get entries
-    int startSelection;  // live selection at start-up; -1 for none
+    LabelList entries;  // empty for the lists that never get entries
+    int startSelection; // live selection at start-up; -1 for none
 };
 const std::array<OptionListInfo, kOptionListCount>& OptionLists();
 

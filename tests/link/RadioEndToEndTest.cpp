@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EchoOnlyRead", {"--echo-only"}, false, LinkText::kTimeout, 0ms},
         FaultCase{"RefusedWriteStart", {"--refuse", "1"}, true, LinkText::kPleaseAgain, 0ms},
         FaultCase{"RefusedReadStart", {"--refuse", "1"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"RefusedModelStepRetries", {"--refuse", "3"}, false, LinkText::kUploadComplete,
-                  0ms},
+        FaultCase{
+            "RefusedModelStepRetries", {"--refuse", "3"}, false, LinkText::kUploadComplete, 0ms},
         FaultCase{"RefusedRecordCheck", {"--refuse", "5"}, false, LinkText::kTimeout, 0ms},
         FaultCase{"WrongCheckAnswer", {"--wrong-check", "4"}, true, LinkText::kTimeout, 0ms},
         FaultCase{"AnswerApartFromItsEcho", {"--split", "1"}, false, LinkText::kTimeout, 0ms},

@@ -2,11 +2,11 @@
 #include "plan/FileCommands.h"
 #include "plan/KSDataMng.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,10 +68,10 @@ TEST_F(DataFile, NewPlanSavesByteExact) {
     std::copy(banner.begin(), banner.end(), expected.begin());
     std::copy(version.begin(), version.end(), expected.begin() + 32);
     std::copy(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(), expected.begin() + 128);
-    const Bytes options = {4, 0,                                                // format
-                           1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,         // sel 0..7
-                           4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2, 5,               // sel 8..15
-                           82, 0, 140, 72, 0x06, 0};                            // adjust..model
+    const Bytes options = {4,  0,                                        // format
+                           1,  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // sel 0..7
+                           4,  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2,    5,    // sel 8..15
+                           82, 0,    140,  72,   0x06, 0};               // adjust..model
     std::copy(options.begin(), options.end(), expected.begin() + 144);
     for (int k = 0; k < 10; ++k) {
         const Bytes rec = {static_cast<std::uint8_t>(k + 1), 0xFF, 0xFF, 0, 1, 0, 0, 0, 0, 0, 0};
@@ -151,7 +151,7 @@ TEST_F(DataFile, ShortFileReadsAsFarAsItGoes) {
     ASSERT_TRUE(f.Open(dir / "short.mrl").Ok());
     EXPECT_EQ(f.table.CellText(1, kColumnFrequency), "27.0000");
     EXPECT_EQ(f.plan.Record(1)[ChannelRecord::kFreqHigh], 0xFF); // bytes 1..4 were in the file
-    EXPECT_EQ(f.plan.m_ToneFreqB, 321.7);                       // not in the file
+    EXPECT_EQ(f.plan.m_ToneFreqB, 321.7);                        // not in the file
 }
 
 TEST_F(DataFile, RejectsWhatIsNotADataFile) {

@@ -7,7 +7,9 @@ using namespace merlin;
 using namespace merlin::FrequencyCodec;
 
 namespace merlin {
-void PrintTo(FrequencyWord w, std::ostream* os) { *os << "word " << w.value; }
+void PrintTo(FrequencyWord w, std::ostream* os) {
+    *os << "word " << w.value;
+}
 } // namespace merlin
 
 TEST(FrequencyCodec, ValidateFrequencyText) {
@@ -17,15 +19,24 @@ TEST(FrequencyCodec, ValidateFrequencyText) {
         const char* out;
     };
     const Case cases[] = {
-        {"26.3", true, "26.3000"},          {"30", true, "30.0000"},
-        {"30.005", false, ""},              {"26.295", false, ""},
-        {"27.1875", false, ""},             {"27.18", true, "27.1800"},
-        {"", true, ""},                     {"0", true, ""},
-        {"-1", false, ""},                  {"26.2999999999", true, "26.3000"},
-        {"27.185abc", true, "27.1850"},     {"  27.185", true, "27.1850"},
-        {"abc", true, ""},                  {"30.0001", false, ""},
-        {"nan", false, ""},                 {"inf", false, ""},
-        {"2.7185e1", true, "27.1850"},      {"0.000001", true, ""},
+        {"26.3", true, "26.3000"},
+        {"30", true, "30.0000"},
+        {"30.005", false, ""},
+        {"26.295", false, ""},
+        {"27.1875", false, ""},
+        {"27.18", true, "27.1800"},
+        {"", true, ""},
+        {"0", true, ""},
+        {"-1", false, ""},
+        {"26.2999999999", true, "26.3000"},
+        {"27.185abc", true, "27.1850"},
+        {"  27.185", true, "27.1850"},
+        {"abc", true, ""},
+        {"30.0001", false, ""},
+        {"nan", false, ""},
+        {"inf", false, ""},
+        {"2.7185e1", true, "27.1850"},
+        {"0.000001", true, ""},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

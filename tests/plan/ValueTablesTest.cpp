@@ -36,8 +36,8 @@ TEST(ValueTables, LookupsNeverReadPastAList) {
         std::optional<int> position;
     };
     const Case cases[] = {
-        {"[001]  67.0", 1}, {"[001] 67.0", std::nullopt}, {"None", 0},
-        {"none", std::nullopt}, {"[038] 250.3", 38}, {"", std::nullopt},
+        {"[001]  67.0", 1},     {"[001] 67.0", std::nullopt}, {"None", 0},
+        {"none", std::nullopt}, {"[038] 250.3", 38},          {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PositionOf(ToneLabels, c.text), c.position) << c.text;
