@@ -150,54 +150,34 @@ bool CGridCtrl::GetCellRangeRect(const CGridCellRange& range, QRect* rect) const
     return true;
 }
 
+namespace {
+// The line (row or column) under `pos` along one axis: the fixed lines from 0, then the scrolled
+// ones from `first`. -1 past the last line, and when no line is scrolled into view (every line
+// fixed, as during a transfer).
+int LineAt(long long pos, const std::vector<int>& sizes, int fixedCount, long long fixedExtent,
+           int first, int count, bool allowFixed) {
+    if (pos < 0 || (!allowFixed && pos < fixedExtent))
+        return -1;
+    const bool inFixed = pos < fixedExtent;
+    long long edge = inFixed ? 0 : fixedExtent;
+    const int end = inFixed ? fixedCount : count;
+    for (int i = inFixed ? 0 : first; i >= 0 && i < end; ++i) {
+        edge += sizes[static_cast<std::size_t>(i)];
+        if (edge > pos)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
 CGridCellPos CGridCtrl::GetCellFromPt(QPoint point, bool allowFixed) const {
     const CGridCellPos tl = GetTopLeftNonFixedCell();
     if (!allowFixed && !tl.IsValid())
         return {};
-
-    const int fixedW = GetFixedColumnWidth();
-    int col = -1;
-    if (point.x() >= 0 && (allowFixed || point.x() >= fixedW)) {
-        if (point.x() < fixedW) {
-            long long x = 0;
-            for (col = 0; col < m_nFixedCols; ++col) {
-                x += m_arColWidths[static_cast<std::size_t>(col)];
-                if (x > point.x())
-                    break;
-            }
-        } else {
-            long long x = fixedW;
-            for (col = tl.col; col < m_nCols; ++col) {
-                x += m_arColWidths[static_cast<std::size_t>(col)];
-                if (x > point.x())
-                    break;
-            }
-            if (col >= m_nCols)
-                col = -1;
-        }
-    }
-
-    const int fixedH = GetFixedRowHeight();
-    int row = -1;
-    if (point.y() >= 0 && (allowFixed || point.y() >= fixedH)) {
-        if (point.y() < fixedH) {
-            long long y = 0;
-            for (row = 0; row < m_nFixedRows; ++row) {
-                y += m_arRowHeights[static_cast<std::size_t>(row)];
-                if (y > point.y())
-                    break;
-            }
-        } else {
-            long long y = fixedH;
-            for (row = tl.row; row < m_nRows; ++row) {
-                y += m_arRowHeights[static_cast<std::size_t>(row)];
-                if (y > point.y())
-                    break;
-            }
-            if (row >= m_nRows)
-                row = -1;
-        }
-    }
+    const int col = LineAt(point.x(), m_arColWidths, m_nFixedCols, GetFixedColumnWidth(), tl.col,
+                           m_nCols, allowFixed);
+    const int row = LineAt(point.y(), m_arRowHeights, m_nFixedRows, GetFixedRowHeight(), tl.row,
+                           m_nRows, allowFixed);
     if (row < 0 || col < 0)
         return {};
     return CGridCellPos(row, col);

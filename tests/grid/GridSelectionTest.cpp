@@ -283,5 +283,17 @@ TEST_F(GridScrolling, KeysInAWindowSmallerThanTheHeaderReturn) {
     EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(2, 3));
 }
 
+// With every column fixed (a transfer) no column is scrolled into view: a point right of the
+// last column is no cell, and a click there selects nothing.
+TEST_F(GridSelection, APointPastTheColumnsWhileAllAreFixedIsNoCell) {
+    grid->SetFixedColumnCount(6);
+    const int right = grid->GetFixedColumnWidth() + 5;
+    EXPECT_EQ(grid->GetCellFromPt(QPoint(right, Center(2, 2).y())), CGridCellPos());
+    EXPECT_EQ(grid->GetCellFromPt(Center(2, 3)), CGridCellPos(2, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(right, Center(2, 2).y()));
+    EXPECT_EQ(grid->GetSelectedCount(), 0);
+}
+
 } // namespace
 } // namespace merlin::test
