@@ -11,27 +11,13 @@ program=$build/merlin
 sim=$build/tools/radiosim/merlin-radiosim
 [ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # Our own X server, so the figures do not depend on a desktop.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+. "$(dirname "$0")/xvfb-session.sh"
+start_xvfb 1280x1024
 
 ports=$work/no-such-port
 if [ -x "$sim" ]; then
-    "$sim" --link "$work/radio" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -e "$work/radio" ] && break; sleep 0.05; done
+    start_sim "$sim"
     ports=$work/radio
 fi
 export MERLIN_SERIAL_PORTS=$ports

@@ -2,8 +2,7 @@
 // cancellation, the check-byte gate, the refusal rows, completion, and the faults the exchange
 // must survive. The port is a real pseudo-terminal whose other end the test plays.
 
-#include "TestLinkForm.h"
-#include "TestSupport.h"
+#include "PtyLinkFixture.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkGlobals.h"
@@ -42,21 +41,9 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
-class LinkProtocol : public ::testing::Test {
+class LinkProtocol : public PtyLinkFixture {
 protected:
-    explicit LinkProtocol(LinkTiming timing = {60s, 200ms})
-        : exchange(plan, form, loop, clock, timing) {
-        ResetLinkGlobals();
-        setenv("MERLIN_SERIAL_PORTS", pty.Path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    }
-
-    // One burst as the watch thread hands it over.
-    void Deliver(const Bytes& burst) {
-        for (const auto b : burst)
-            exchange.m_pComm->m_QueueRead.PutByte(b);
-        exchange.OnLinkData();
-    }
+    explicit LinkProtocol(LinkTiming timing = {60s, 200ms}) : PtyLinkFixture(timing) {}
     Bytes Sent(std::size_t expected) { return pty.Take(expected); }
 
     void StartRead() {
@@ -97,14 +84,6 @@ protected:
         Deliver({0x00, 0x5F});
         return Sent(12);
     }
-
-    TempDir dir;
-    PtyPair pty;
-    CEventLoop loop;
-    RecordingClock clock;
-    CChannelPlan plan;
-    TestLinkForm form{plan};
-    CLinkExchange exchange;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The link's threads: the event loop's hand-off, the serial watch thread, the transfer watchdog
 // and the search timer, at real (short) periods.
 
+#include "PtyLinkFixture.h"
 #include "TestLinkForm.h"
 #include "TestSupport.h"
 #include "link/EventLoop.h"
@@ -196,29 +197,12 @@ TEST(SerialLink, HangUpLeavesAPortThatStillCloses) {
 // The transfer watchdog and the search timer, at short periods.
 
 namespace {
-class LinkTimers : public ::testing::Test {
+class LinkTimers : public PtyLinkFixture {
 protected:
-    LinkTimers() : exchange(plan, form, loop, clock, {100ms, 1ms}) {
-        ResetLinkGlobals();
-        setenv("MERLIN_SERIAL_PORTS", pty.Path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    }
-    void Deliver(const Bytes& burst) {
-        for (const auto b : burst)
-            exchange.m_pComm->m_QueueRead.PutByte(b);
-        exchange.OnLinkData();
-    }
+    LinkTimers() : PtyLinkFixture({100ms, 1ms}) {}
     bool RunToEnd() {
         return loop.RunUntil([&] { return !exchange.TransferActive(); }, 10s);
     }
-
-    TempDir dir;
-    PtyPair pty;
-    CEventLoop loop;
-    RecordingClock clock;
-    CChannelPlan plan;
-    TestLinkForm form{plan};
-    CLinkExchange exchange;
 };
 } // namespace
 

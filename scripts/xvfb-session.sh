@@ -1,0 +1,26 @@
+# Sourced by the scripts that show the window without a desktop: a private work folder, an Xvfb
+# of their own, and the radio simulator, all cleaned up on exit.
+#   start_xvfb WIDTHxHEIGHT   sets DISPLAY
+#   start_sim SIM             the simulator linked at $work/radio
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=:$(cat "$work/display")
+    export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
+}
+
+start_sim() {
+    "$1" --link "$work/radio" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -e "$work/radio" ] && break; sleep 0.05; done
+}
