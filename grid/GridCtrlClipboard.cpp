@@ -2,6 +2,7 @@
 
 #include "grid/GridCellBase.h"
 #include "grid/GridCtrl.h"
+#include "grid/PasteText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,20 +12,6 @@
 #include <algorithm>
 
 namespace merlin {
-namespace {
-
-// The field of a line that begins at *start; *start moves past its separator. Fields end at
-// every tab or comma, and a separator ending the line starts no further field.
-QStringView NextField(QStringView line, qsizetype* start) {
-    qsizetype end = *start;
-    while (end < line.size() && line[end] != QLatin1Char('\t') && line[end] != QLatin1Char(','))
-        ++end;
-    const QStringView field = line.sliced(*start, end - *start);
-    *start = end + 1;
-    return field;
-}
-
-} // namespace
 
 std::unique_ptr<QMimeData> CGridCtrl::CopyTextFromGrid() const {
     const CGridCellRange sel = GetSelectedCellRange();
@@ -111,26 +98,26 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
 
     // Lines are taken as they come: the rows end long before a large clipboard does.
     int row = target.row - 1;
-    for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
+    int col = 0;
+    const auto onLine = [&] {
         row = FirstVisibleRowFrom(row + 1, 1, m_nRows);
-        if (row >= m_nRows)
-            break;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        int col = target.col - 1;
-        for (qsizetype start = 0; start < line.size();) {
-            const QStringView field = NextField(line, &start);
-            col = FirstVisibleColFrom(col + 1, 1, m_nCols);
-            if (col >= m_nCols)
-                break;
-            ValidateAndModifyCellContents(row, col, field.trimmed().toString());
-            SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
-            pasted.maxRow = std::max(pasted.maxRow, row);
-            pasted.maxCol = std::max(pasted.maxCol, col);
-        }
-    }
+        col = target.col - 1;
+        return row < m_nRows;
+    };
+    const auto onField = [&](std::u16string_view field) {
+        col = FirstVisibleColFrom(col + 1, 1, m_nCols);
+        if (col >= m_nCols)
+            return false;
+        const QStringView view(field.data(), static_cast<qsizetype>(field.size()));
+        ValidateAndModifyCellContents(row, col, view.trimmed().toString());
+        SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
+        pasted.maxRow = std::max(pasted.maxRow, row);
+        pasted.maxCol = std::max(pasted.maxCol, col);
+        return true;
+    };
+    WalkPasteText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                      static_cast<std::size_t>(text.size())),
+                  onLine, onField);
     if (selectPasted) {
         SetSelectedRange(pasted, true);
     } else {

@@ -23,11 +23,13 @@ CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher&
         IUiDispatcher* window = g_hLinkWnd.load();
         return window && window->RunAndWait([this] { OnLinkData(); }, cancel);
     });
-    m_pComm->SetNotice([this, alive = std::weak_ptr<int>(m_alive)](std::string_view text) {
-        m_ui.Post([this, alive, message = std::string(text)] {
-            if (!alive.expired())
-                m_form.Prompt().Notice(message);
-        });
+    // The watch thread waits for the notice as for a burst, so a flooding line cannot stack
+    // them up.
+    m_pComm->SetNotice([this](std::string_view text, std::stop_token cancel) {
+        IUiDispatcher* window = g_hLinkWnd.load();
+        if (window)
+            window->RunAndWait(
+                [this, message = std::string(text)] { m_form.Prompt().Notice(message); }, cancel);
     });
     g_hLinkWnd = &m_ui;
 }
@@ -61,7 +63,7 @@ bool CLinkExchange::OpenPort(int index) {
         m_pComm->m_strPortName.clear();
         return false;
     }
-    return m_pComm->Open(*path, kBaud, 0);
+    return m_pComm->Open(*path, kBaud);
 }
 
 int CLinkExchange::OpenLinkPort() {

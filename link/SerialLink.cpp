@@ -22,10 +22,54 @@ constexpr int kWriteTimeoutBaseMs = 1000;
 constexpr int kWriteMsPerByte = 19200 / 9600;
 } // namespace
 
-bool CSerialLink::Open(const std::string& path, unsigned baud, std::uint16_t portTag) {
+// The open port's descriptor, with Close's eventfd beside it.
+class CSerialLink::DescriptorIo final : public ILineIo {
+public:
+    DescriptorIo(int fd, int wakeFd) : m_fd(fd), m_wakeFd(wakeFd) {}
+
+    Ready Wait(int timeoutMs) override {
+        std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
+        int r;
+        while ((r = poll(p.data(), p.size(), timeoutMs)) < 0 && errno == EINTR) {
+        }
+        Ready ready;
+        if (r < 0 || p[1].revents != 0) {
+            ready.woken = true;
+            return ready;
+        }
+        ready.quiet = r == 0;
+        ready.bytes = (p[0].revents & POLLIN) != 0;
+        ready.hungUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        return ready;
+    }
+
+    void WaitForClose() override {
+        pollfd p{m_wakeFd, POLLIN, 0};
+        while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+        }
+    }
+
+    long ReadSome(std::uint8_t* buffer, std::size_t max) override {
+        for (;;) {
+            const ssize_t r = ::read(m_fd, buffer, max);
+            if (r >= 0)
+                return static_cast<long>(r);
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN ? 0 : -1; // a raw terminal with nothing waiting reads 0 too
+        }
+    }
+
+private:
+    int m_fd;
+    int m_wakeFd;
+};
+
+bool CSerialLink::Open(const std::string& path, unsigned baud) {
     m_bOpen = false;
     m_bHungUp = false;
-    m_wPortTag = portTag;
+    m_bQueueFullShown = false;
+    m_nReadCalls = 0;
     m_nLastError = 0;
     m_strPortName = path;
     if (baud != 9600) {
@@ -53,7 +97,7 @@ bool CSerialLink::Open(const std::string& path, unsigned baud, std::uint16_t por
         m_hWatchThread = std::jthread([this](std::stop_token stop) { ThreadWatchComm(stop); });
     } catch (const std::system_error& e) {
         if (m_notice)
-            m_notice(std::string(LinkText::kWatchThreadFailed) + m_strPortName);
+            m_notice(std::string(LinkText::kWatchThreadFailed) + m_strPortName, {});
         Close();
         m_nLastError = e.code().value();
         return false;
@@ -92,8 +136,13 @@ void CSerialLink::Close() {
         [[maybe_unused]] const auto w = ::write(m_wakeFd, &one, sizeof one);
         m_hWatchThread.join();
     }
-    if (m_fd >= 0)
+    if (m_fd >= 0) {
         tcflush(m_fd, TCIOFLUSH);
+        // The exclusive mode belongs to the terminal, not to this descriptor: left set, it would
+        // outlive Close wherever another descriptor keeps the terminal open (the simulator does),
+        // and turn away every later open but root's.
+        ioctl(m_fd, TIOCNXCL);
+    }
     Release();
 }
 
@@ -129,64 +178,59 @@ std::size_t CSerialLink::Write(const std::uint8_t* bytes, std::size_t n) {
     return done;
 }
 
-std::size_t CSerialLink::Read(std::uint8_t* buffer, std::size_t max) {
-    if (m_fd < 0 || m_bHungUp)
+std::size_t CSerialLink::ReadBurst(ILineIo& line, std::uint8_t* buffer, std::size_t max) {
+    if (m_bHungUp)
         return 0;
     std::size_t got = 0;
+    bool hangUpReported = false;
     while (got < max) {
-        const ssize_t r = ::read(m_fd, buffer + got, max - got);
+        ++m_nReadCalls;
+        const long r = line.ReadSome(buffer + got, max - got);
         if (r > 0) {
             got += static_cast<std::size_t>(r);
             if (got == max)
                 break;
-        } else if (r < 0 && errno == EINTR) {
-            continue;
-        } else if (r == 0 || (r < 0 && errno == EAGAIN)) {
-            if (got == 0)
-                return 0; // nothing waiting (a raw terminal reads 0 then)
-        } else {
-            m_bHungUp = true; // the device went away
+        } else if (r < 0 || hangUpReported) {
+            // The device went away, or a hung-up terminal: it stays readable and reads nothing.
+            m_bHungUp = true;
             break;
+        } else if (got == 0) {
+            return 0; // nothing waiting
         }
-        std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
-        if (poll(p.data(), p.size(), kBurstGapMs) <= 0 || p[1].revents != 0 ||
-            !(p[0].revents & POLLIN))
+        const ILineIo::Ready ready = line.Wait(kBurstGapMs);
+        if (ready.woken || !ready.bytes)
             break;
+        hangUpReported = ready.hungUp;
     }
     return got;
 }
 
-void CSerialLink::WaitForWake() const {
-    pollfd p{m_wakeFd, POLLIN, 0};
-    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
-    }
+void CSerialLink::ThreadWatchComm(std::stop_token stop) {
+    DescriptorIo line(m_fd, m_wakeFd);
+    WatchLine(line, stop);
 }
 
-void CSerialLink::ThreadWatchComm(std::stop_token stop) {
+void CSerialLink::WatchLine(ILineIo& line, std::stop_token stop) {
     std::array<std::uint8_t, kReadChunk> chunk{};
     int emptyWakes = 0;
-    while (m_bOpen && !stop.stop_requested()) {
-        std::array<pollfd, 2> p{{{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}}};
-        if (poll(p.data(), p.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (p[1].revents != 0)
-            break; // Close
-        bool hangUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    while (!stop.stop_requested()) {
+        const ILineIo::Ready ready = line.Wait(-1);
+        if (ready.woken)
+            return; // Close
+        bool hangUp = ready.hungUp;
         std::size_t total = 0;
         std::size_t n;
         do {
-            n = Read(chunk.data(), chunk.size());
+            n = ReadBurst(line, chunk.data(), chunk.size());
             total += n;
             if (static_cast<std::size_t>(CRxQueue::kSize - m_QueueRead.Count()) > n) {
                 for (std::size_t i = 0; i < n; ++i)
                     m_QueueRead.PutByte(chunk[i]);
-            } else if (m_notice) {
-                m_notice(LinkText::kQueueFull);
+            } else if (!m_bQueueFullShown && m_notice) {
+                m_bQueueFullShown = true;
+                m_notice(LinkText::kQueueFull, stop);
             }
-        } while (n != 0);
+        } while (n != 0 && !stop.stop_requested());
         // Ready with nothing to read, again and again, is how a terminal reports that its device
         // is gone; a single empty wake-up is not taken for that.
         emptyWakes = total == 0 ? emptyWakes + 1 : 0;
@@ -196,8 +240,8 @@ void CSerialLink::ThreadWatchComm(std::stop_token stop) {
         if (hangUp || m_bHungUp) {
             // Nothing will come on this descriptor again, and it stays ready: wait for Close
             // rather than spin on it.
-            WaitForWake();
-            break;
+            line.WaitForClose();
+            return;
         }
     }
 }

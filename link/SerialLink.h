@@ -3,6 +3,7 @@
 // watch thread that moves each received burst into m_QueueRead and hands it to the receiver,
 // waiting until the receiver has taken it. A burst ends after 20 ms without a byte.
 
+#include "link/LineIo.h"
 #include "link/RxQueue.h"
 
 #include <atomic>
@@ -27,7 +28,8 @@ public:
     // false when nobody took it (the bytes then stay queued). It must give up when cancel is
     // requested: Close is about to join the thread.
     using Receiver = std::function<bool(std::stop_token cancel)>;
-    using Notice = std::function<void(std::string_view text)>;
+    // Shows a notice and returns once it has been dealt with, or gives up on cancel as above.
+    using Notice = std::function<void(std::string_view text, std::stop_token cancel)>;
 
     CSerialLink() = default;
     // Closes the port and ends the watch thread before anything it uses goes away.
@@ -40,16 +42,19 @@ public:
 
     // Opens the device exclusively, configures it, purges what is waiting and starts the watch
     // thread. Only 9600 baud is supported. On failure LastError() tells why.
-    bool Open(const std::string& path, unsigned baud, std::uint16_t portTag);
+    bool Open(const std::string& path, unsigned baud);
     // Wakes the watch thread, joins it, then releases the port. A burst not yet handed over
     // stays in m_QueueRead until the next Open purges it.
     void Close();
     bool IsOpen() const { return m_bOpen; }
 
     std::size_t Write(const std::uint8_t* bytes, std::size_t n);
-    // One burst: what is waiting, then whatever follows within 20 ms, up to max bytes. 0 when
-    // nothing is waiting.
-    std::size_t Read(std::uint8_t* buffer, std::size_t max);
+    // The watch thread's loop over any line: bursts into m_QueueRead and on to the receiver
+    // until the line wakes it for Close. It returns at once when it wakes for Close; after a
+    // hang-up it reads nothing more and waits for that wake.
+    void WatchLine(ILineIo& line, std::stop_token stop);
+    // read() calls the watch loop has made since Open: a hung-up line must not be read in a loop.
+    std::uint64_t ReadCalls() const { return m_nReadCalls; }
 
     // errno of the last failed Open (0 when it failed for want of a device path).
     int LastError() const { return m_nLastError; }
@@ -58,17 +63,23 @@ public:
     std::string LastErrorText() const;
 
     std::string m_strPortName;
-    std::uint16_t m_wPortTag = 0;
     CRxQueue m_QueueRead;
 
 private:
+    class DescriptorIo;
+
+    // One burst: what is waiting, then whatever follows within 20 ms, up to max bytes. 0 when
+    // nothing is waiting or the line has hung up.
+    std::size_t ReadBurst(ILineIo& line, std::uint8_t* buffer, std::size_t max);
     void ThreadWatchComm(std::stop_token stop);
-    void WaitForWake() const;
     bool Configure();
     void Release();
 
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bHungUp{false};
+    std::atomic<std::uint64_t> m_nReadCalls{0};
+    // The queue overflows on every chunk while a line floods it; one notice per opening says so.
+    bool m_bQueueFullShown = false;
     int m_fd = -1;
     int m_wakeFd = -1;
     int m_nLastError = 0;

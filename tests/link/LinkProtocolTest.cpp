@@ -278,7 +278,7 @@ class RefusalRows : public LinkProtocol, public ::testing::WithParamInterface<Re
 
 TEST_P(RefusalRows, ActAsTheTableSays) {
     const RefusalRow& row = GetParam();
-    exchange.m_pComm->Open(pty.Path(), 9600, 0);
+    exchange.m_pComm->Open(pty.Path(), 9600);
     form.locked = true;
     exchange.m_nLinkMode = row.linkMode;
     exchange.m_nReadPhase = row.readPhase;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 
 using namespace merlin;
 using namespace merlin::test;
@@ -107,7 +108,7 @@ bool WaitFor(const std::function<bool()>& done) {
 TEST(SerialLink, MissingDeviceFailsWithoutAThread) {
     TempDir dir;
     CSerialLink link;
-    EXPECT_FALSE(link.Open(dir / "ttyNone", 9600, 0));
+    EXPECT_FALSE(link.Open(dir / "ttyNone", 9600));
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(link.LastError(), ENOENT);
     EXPECT_NE(link.LastErrorText().find(dir / "ttyNone"), std::string::npos);
@@ -116,11 +117,33 @@ TEST(SerialLink, MissingDeviceFailsWithoutAThread) {
 TEST(SerialLink, SecondOpenerIsTurnedAwayAsBusy) {
     PtyPair pty;
     CSerialLink first, second;
-    ASSERT_TRUE(first.Open(pty.Path(), 9600, 0));
-    EXPECT_FALSE(second.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(first.Open(pty.Path(), 9600));
+    EXPECT_FALSE(second.Open(pty.Path(), 9600));
     EXPECT_EQ(second.LastError(), EBUSY);
     first.Close();
-    EXPECT_TRUE(second.Open(pty.Path(), 9600, 0));
+    EXPECT_TRUE(second.Open(pty.Path(), 9600));
+}
+
+TEST(SerialLink, CloseLeavesTheTerminalOpenableByAnyUser) {
+    // The exclusive mode is the terminal's, and the test's own descriptor of it keeps the
+    // terminal alive across Close, as the simulator's does: read it there, not on the master.
+    PtyPair pty;
+    const auto exclusive = [&] {
+        const int fd = open(pty.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        int on = -1;
+        if (fd >= 0) {
+            ioctl(fd, TIOCGEXCL, &on);
+            close(fd);
+        }
+        return on;
+    };
+    CSerialLink link;
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
+    if (geteuid() == 0) { // only root may open an exclusive terminal to look
+        EXPECT_EQ(exclusive(), 1);
+    }
+    link.Close();
+    EXPECT_EQ(exclusive(), 0);
 }
 
 TEST(SerialLink, EachBurstIsHandedOverOnce) {
@@ -128,7 +151,7 @@ TEST(SerialLink, EachBurstIsHandedOverOnce) {
     CSerialLink link;
     BurstLog log;
     link.SetReceiver(Collect(link, log));
-    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
     const std::uint8_t out[2] = {0x32, 0x00};
     EXPECT_EQ(link.Write(out, 2), 2u);
     EXPECT_EQ(pty.Take(2), (Bytes{0x32, 0x00}));
@@ -148,7 +171,7 @@ TEST(SerialLink, CloseWhileWaitingHandsNothingOver) {
     CSerialLink link;
     BurstLog log;
     link.SetReceiver(Collect(link, log));
-    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
     std::this_thread::sleep_for(20ms);
     link.Close();
     EXPECT_FALSE(link.IsOpen());
@@ -166,14 +189,14 @@ TEST(SerialLink, CloseDoesNotWaitForAUiThreadThatIsClosingIt) {
         handing = true;
         return loop.RunAndWait([&] { ran = true; }, cancel);
     });
-    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
     pty.Send({0x7F});
     ASSERT_TRUE(WaitFor([&] { return handing.load(); }));
     link.Close();
     loop.RunFor(20ms);
     EXPECT_FALSE(ran);
     EXPECT_EQ(link.m_QueueRead.Count(), 1); // the burst stays queued
-    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
     EXPECT_EQ(link.m_QueueRead.Count(), 0); // and is not taken for the next exchange's
     link.Close();
 }
@@ -183,7 +206,7 @@ TEST(SerialLink, HangUpLeavesAPortThatStillCloses) {
     CSerialLink link;
     BurstLog log;
     link.SetReceiver(Collect(link, log));
-    ASSERT_TRUE(link.Open(pty.Path(), 9600, 0));
+    ASSERT_TRUE(link.Open(pty.Path(), 9600));
     pty.Send({0x7F});
     ASSERT_TRUE(WaitFor([&] { return log.Size() == 1; }));
     pty.CloseMaster();
