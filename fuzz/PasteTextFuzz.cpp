@@ -3,6 +3,7 @@
 #include "grid/PasteText.h"
 
 #include <cstdlib>
+#include <string>
 
 using namespace merlin;
 

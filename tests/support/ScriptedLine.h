@@ -21,6 +21,8 @@ public:
     static constexpr int kSpinLimit = 1000;
 
     void Arrive(int atMs, const std::vector<std::uint8_t>& bytes) {
+        if (bytes.empty())
+            return;
         auto& slot = m_script[atMs];
         slot.insert(slot.end(), bytes.begin(), bytes.end());
     }
@@ -31,28 +33,30 @@ public:
     int ReadsAfterHangUp() const { return m_readsAfterHangUp; }
 
     Ready Wait(int timeoutMs) override {
+        const int deadline = timeoutMs < 0 ? -1 : m_now + timeoutMs;
         Ready ready;
-        if (HungUp()) {
-            ready.bytes = ready.hungUp = true;
-            ready.woken = ++m_callsAfterHangUp > kSpinLimit;
-            return ready;
-        }
-        if (!m_waiting.empty()) {
-            ready.bytes = true;
-            return ready;
-        }
-        const int next = NextEvent();
-        if (next < 0 && timeoutMs < 0) {
-            ready.woken = true;
-            return ready;
-        }
-        if (next >= 0 && (timeoutMs < 0 || next <= m_now + timeoutMs)) {
+        for (;;) {
+            if (HungUp()) {
+                ready.bytes = ready.hungUp = true;
+                ready.woken = ++m_callsAfterHangUp > kSpinLimit;
+                return ready;
+            }
+            if (!m_waiting.empty()) {
+                ready.bytes = true;
+                return ready;
+            }
+            const int next = NextEvent();
+            if (next < 0 && deadline < 0) {
+                ready.woken = true;
+                return ready;
+            }
+            if (next < 0 || (deadline >= 0 && next > deadline)) {
+                m_now = deadline;
+                ready.quiet = true;
+                return ready;
+            }
             AdvanceTo(next);
-            return Wait(0);
         }
-        m_now += timeoutMs;
-        ready.quiet = true;
-        return ready;
     }
 
     long ReadSome(std::uint8_t* buffer, std::size_t max) override {
