@@ -48,23 +48,4 @@ private:
     std::string m_lastFolder;
 };
 
-// Records every dialog and answers from a queue; an empty queue cancels.
-class FileDialogRecorder : public IFileDialogs {
-public:
-    std::optional<std::string> Ask(const FileDialogSpec& spec, QWidget*) override {
-        m_asked.push_back(spec);
-        if (m_answers.empty())
-            return std::nullopt;
-        auto a = m_answers.front();
-        m_answers.pop_front();
-        return a;
-    }
-    void QueueAnswer(std::optional<std::string> path) { m_answers.push_back(std::move(path)); }
-    const std::vector<FileDialogSpec>& Asked() const { return m_asked; }
-
-private:
-    std::vector<FileDialogSpec> m_asked;
-    std::deque<std::optional<std::string>> m_answers;
-};
-
 } // namespace merlin

@@ -7,7 +7,6 @@
 #include "MainFrm.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
@@ -20,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace merlin {
-
-bool g_bRefreshOnly = false;
 
 Q_LOGGING_CATEGORY(lcForm, "merlin.form", QtWarningMsg)
 
@@ -37,8 +34,8 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
     // The option lists start as the form's template has them: filled, nothing selected.
     m_panel.selection.fill(COptionPanel::kNone);
     m_panel.model = COptionPanel::kNone;
-    m_pLink =
-        std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui, m_clock);
+    m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui, m_port,
+                                              m_clock);
     m_pLink->LoadPortConfig();
     m_plan.ResetPlan();
     m_pLink->ResetTransferBookkeeping();
@@ -104,9 +101,9 @@ CMainFrame* CKSView::Frame() const {
 }
 
 void CKSView::OnInitialUpdate() {
-    if (g_bRefreshOnly) {
+    if (m_bRefreshOnly) {
         UpdateData(false);
-        g_bRefreshOnly = false;
+        m_bRefreshOnly = false;
         return;
     }
     UpdateData(false);
@@ -135,7 +132,7 @@ void CKSView::OnInitialUpdate() {
             m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
 
     SetStatusText(Text(FormText::kFrequencyRange));
-    m_progress->setRange(0, g_nFrameCount);
+    m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 
     SyncFromControls();
@@ -145,13 +142,17 @@ void CKSView::OnInitialUpdate() {
     UpdateData(false);
 }
 
+bool CKSView::IsSearching() const {
+    return m_pLink->IsSearching();
+}
+
 void CKSView::OnShown() {
     // After the first paint, so that the window is up before any message about the port.
     QTimer::singleShot(0, this, &CKSView::OpenPortAtStart);
 }
 
 void CKSView::OpenPortAtStart() {
-    if (TransferLocked() || g_bSearching)
+    if (TransferLocked() || m_pLink->IsSearching())
         return; // a command got there first and opened what it needs
     // Nothing is open yet, so there is no port to let settle before opening it.
     m_pLink->EndLinkExchange();
@@ -267,7 +268,7 @@ void CKSView::ShowPKeySelection() {
 }
 
 void CKSView::ShowNewPlan() {
-    m_progress->setRange(0, g_nFrameCount);
+    m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 }
 
@@ -287,7 +288,7 @@ void CKSView::OnOptionListChange(int index) {
 void CKSView::OnFileNew() {
     if (TransferLocked())
         return;
-    g_bStopRequest = true;
+    m_pLink->RequestStop();
     NewPlan(m_plan, *this, *this);
     m_pLink->ResetTransferBookkeeping();
     SetTitle(std::string(kAppTitle));
@@ -296,7 +297,7 @@ void CKSView::OnFileNew() {
 void CKSView::OnFileOpen() {
     if (TransferLocked())
         return;
-    g_bStopRequest = true;
+    m_pLink->RequestStop();
     const auto path = m_dialogs.Ask(kOpenPlanDialog, this);
     if (!path)
         return;
@@ -306,7 +307,7 @@ void CKSView::OnFileOpen() {
         m_prompt.Error(result.Message(m_plan.m_FileName));
         return;
     }
-    g_bRefreshOnly = true;
+    m_bRefreshOnly = true;
     OnInitialUpdate();
     SetTitle(OpenedTitle(m_plan.m_FileName));
 }
@@ -314,7 +315,7 @@ void CKSView::OnFileOpen() {
 void CKSView::OnFileSave() {
     if (TransferLocked())
         return;
-    g_bStopRequest = true;
+    m_pLink->RequestStop();
     if (CMainFrame* frame = Frame())
         frame->setFocus(); // ends a cell edit, which validates and commits its text
     if (const int row = FirstUnstorableRow(*this); row != 0) {
@@ -338,7 +339,7 @@ void CKSView::OnFileSave() {
 
 void CKSView::OnExit() {
     m_pLink->EndLinkExchange();
-    g_bStopRequest = true;
+    m_pLink->RequestStop();
     if (CMainFrame* frame = Frame())
         frame->close();
 }
@@ -359,7 +360,7 @@ void CKSView::SetTitle(const std::string& title) {
 bool CKSView::eventFilter(QObject* watched, QEvent* event) {
     // A key pressed anywhere on the form, its table editors included, stops a port search first.
     const auto type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && g_bSearching &&
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_pLink->IsSearching() &&
         watched->isWidgetType()) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.
         for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {

@@ -9,6 +9,7 @@
 #include "grid/GridNotify.h"
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
+#include "link/SerialLink.h"
 #include "plan/ChannelPlan.h"
 #include "plan/OptionPanel.h"
 #include "plan/Prompt.h"
@@ -27,10 +28,6 @@ class CKSDoc;
 class CLinkExchange;
 class CMainFrame;
 class IFileDialogs;
-
-// Set just before the form's initial update is called again, so that it only shows the
-// members in the controls.
-extern bool g_bRefreshOnly;
 
 inline constexpr int IDC_GRID = 1013;
 
@@ -66,13 +63,14 @@ public:
     bool UpdateData(bool take);
 
     bool TransferLocked() const override;
+    // A port search is running (any key stops it).
+    bool IsSearching() const;
 
     // What the form shows, for the window and for tests.
     const CChannelPlan& Plan() const { return m_plan; }
     const COptionPanel& Panel() const { return m_panel; }
     IChannelTable& Table() { return *this; }
     CGridCtrl* Grid() const { return m_pGrid.get(); }
-    CLinkExchange& Link() { return *m_pLink; }
     QString StatusText() const;
     CReadOnlyComboBox& PKeyList() { return *m_cboPKey; }
     QProgressBar& Progress() { return *m_progress; }
@@ -143,7 +141,8 @@ private:
     std::unique_ptr<CGridCtrl> m_pGrid;
     // The link's way onto this thread; it outlives the link.
     CQtUiDispatcher m_ui;
-    CRealClock m_clock;
+    CRealClock m_clock{m_ui};
+    CSerialLink m_port;
     std::unique_ptr<CLinkExchange> m_pLink;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
@@ -151,6 +150,9 @@ private:
     int m_nCurRow = -1;
     int m_nCurCol = -1;
     bool m_bEditPending = false;
+    // Set just before the initial update is called again, so that it only shows the members in
+    // the controls.
+    bool m_bRefreshOnly = false;
     bool m_bExchanging = false; // a take or show runs: control notifications are not user changes
 
     CFontStatic* m_stcChannel = nullptr;    // 1034

@@ -7,36 +7,31 @@
 #include "TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedTransport.h"
 
 #include <cstdlib>
 
 using namespace merlin;
 
-namespace {
-class NoPause : public ILinkClock {
-public:
-    void Sleep(std::chrono::milliseconds) override {}
-    void Yield() override {}
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
         return 0;
     static CEventLoop loop;
-    static NoPause clock;
+    test::CManualClock clock;
+    test::CScriptedTransport line; // stays closed: writes go nowhere
     CChannelPlan plan;
     test::TestLinkForm form(plan);
-    CLinkExchange exchange(plan, form, loop, clock); // the port stays closed: writes go nowhere
+    CLinkExchange exchange(plan, form, loop, line, clock);
+    CLinkState& state = exchange.m_state;
 
-    g_nHandshake = static_cast<std::int8_t>(data[1] % 4);
-    g_nFrameCount = 10;
-    g_bTransferDone = false;
-    g_bErrorShown = false;
-    g_bCheckPending = (data[0] & 0x80) != 0;
-    g_byExpectedCheck = data[2];
-    g_bSearching = (data[0] & 0x40) != 0;
+    state.g_nHandshake = static_cast<std::int8_t>(data[1] % 4);
+    state.g_nFrameCount = 10;
+    state.g_bTransferDone = false;
+    state.g_bErrorShown = false;
+    state.g_bCheckPending = (data[0] & 0x80) != 0;
+    state.g_byExpectedCheck = data[2];
+    state.g_bSearching = (data[0] & 0x40) != 0;
     exchange.m_nLinkMode = data[0] & 1 ? CLinkExchange::kWriting : CLinkExchange::kReading;
     exchange.m_nFrame = static_cast<std::uint8_t>((data[0] >> 1) % 14);
     exchange.m_nReadPhase =

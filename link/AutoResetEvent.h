@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace merlin {
 
@@ -24,6 +25,25 @@ public:
             return false;
         m_signalled = false;
         return true;
+    }
+
+    // The same until a point in time.
+    bool WaitUntil(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(m_mutex);
+        if (!m_cv.wait_until(lock, deadline, [&] { return m_signalled; }))
+            return false;
+        m_signalled = false;
+        return true;
+    }
+
+    // Consumes a signal that is there, without waiting.
+    bool TryTake() {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_signalled, false);
+    }
+    bool IsSet() {
+        std::lock_guard lock(m_mutex);
+        return m_signalled;
     }
 
 private:

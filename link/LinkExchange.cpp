@@ -1,6 +1,5 @@
 #include "link/LinkExchange.h"
 
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 #include "link/LinkTrace.h"
 #include "link/SerialPorts.h"
@@ -14,31 +13,30 @@ namespace merlin {
 using namespace std::chrono_literals;
 
 CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui,
-                             ILinkClock& clock, LinkTiming timing)
-    : m_pComm(std::make_unique<CSerialLink>()), m_plan(plan), m_form(form), m_ui(ui),
-      m_clock(clock), m_timing(timing) {
+                             CLinkTransport& transport, ILinkClock& clock, LinkTiming timing)
+    : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing) {
     m_pSentBytes.reserve(kMaxBurst);
     m_pRecvBytes.reserve(2 * kMaxBurst);
     m_pComm->SetReceiver([this](std::stop_token cancel) {
-        IUiDispatcher* window = g_hLinkWnd.load();
+        IUiDispatcher* window = m_state.g_hLinkWnd.load();
         return window && window->RunAndWait([this] { OnLinkData(); }, cancel);
     });
     // The watch thread waits for the notice as for a burst, so a flooding line cannot stack
     // them up.
     m_pComm->SetNotice([this](std::string_view text, std::stop_token cancel) {
-        IUiDispatcher* window = g_hLinkWnd.load();
-        if (window)
+        if (IUiDispatcher* window = m_state.g_hLinkWnd.load())
             window->RunAndWait(
                 [this, message = std::string(text)] { m_form.Prompt().Notice(message); }, cancel);
     });
-    g_hLinkWnd = &m_ui;
+    m_state.g_hLinkWnd = &m_ui;
 }
 
 CLinkExchange::~CLinkExchange() {
-    m_ui.KillTimer(kSearchTimerId);
-    m_pComm->Close(); // joins the watch thread before anything it reaches goes away
-    IUiDispatcher* mine = &m_ui;
-    g_hLinkWnd.compare_exchange_strong(mine, nullptr);
+    m_clock.KillTimer(kSearchTimerId);
+    m_state.g_hLinkWnd = nullptr;
+    m_pComm->Close(); // ends the transport's deliveries before anything they reach goes away
+    m_pComm->SetReceiver({});
+    m_pComm->SetNotice({});
     ReapWatchdogs(true);
 }
 
@@ -59,6 +57,7 @@ bool CLinkExchange::SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause
 
 bool CLinkExchange::OpenPort(int index) {
     const auto path = PortDevicePath(index);
+    m_bNoSuchPort = !path;
     if (!path) {
         m_pComm->m_strPortName.clear();
         return false;
@@ -66,21 +65,29 @@ bool CLinkExchange::OpenPort(int index) {
     return m_pComm->Open(*path, kBaud);
 }
 
+int CLinkExchange::PortError() const {
+    return m_bNoSuchPort ? 0 : m_pComm->LastError();
+}
+
+std::string CLinkExchange::PortErrorText() const {
+    return m_bNoSuchPort ? "no such port" : m_pComm->LastErrorText();
+}
+
 int CLinkExchange::OpenLinkPort() {
-    m_nPortIndex = g_nComPort;
+    m_nPortIndex = m_state.g_nComPort;
     if (OpenPort(m_nPortIndex)) {
         char pane[64];
         std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex + 1);
         m_form.SetPortPane(pane);
         return 0;
     }
-    const std::string reason = m_pComm->LastErrorText();
+    const std::string reason = PortErrorText();
     std::cerr << "COM" << m_nPortIndex + 1 << ": " << reason << '\n';
     CloseLinkPort();
     m_clock.Sleep(500ms);
     if (!OpenPort(m_nPortIndex)) {
-        if (m_pComm->LastErrorText() != reason)
-            std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+        if (PortErrorText() != reason)
+            std::cerr << "COM" << m_nPortIndex + 1 << ": " << PortErrorText() << '\n';
         m_form.Prompt().Error(LinkText::kCantOpenPort);
     }
     return -1;
@@ -114,9 +121,9 @@ void CLinkExchange::EndTransferAtRest() {
 }
 
 void CLinkExchange::ShowTransferError(std::string_view message) {
-    if (g_bErrorShown)
+    if (m_state.g_bErrorShown)
         return;
-    g_bErrorShown = true;
+    m_state.g_bErrorShown = true;
     m_form.Prompt().Error(message);
 }
 
@@ -160,9 +167,9 @@ void CLinkExchange::OnLinkData() {
             m_form.Prompt().Notice(LinkText::kGetByteFailed);
 
     const std::uint8_t last = data[static_cast<std::size_t>(n - 1)];
-    g_byLastRawByte = last;
-    if (g_bSearching && last == LinkByte::kReady)
-        g_bRadioFound = true;
+    m_state.g_byLastRawByte = last;
+    if (m_state.g_bSearching && last == LinkByte::kReady)
+        m_state.g_bRadioFound = true;
 
     if (m_pSentBytes.empty()) {
         // The radio spoke unasked: the transfer ends, the burst is dropped.
@@ -189,12 +196,12 @@ void CLinkExchange::OnLinkData() {
     std::copy(m_pRecvBytes.begin(), m_pRecvBytes.end(), w.begin());
     n = static_cast<int>(m_pRecvBytes.size());
 
-    if (g_bCheckPending) {
+    if (m_state.g_bCheckPending) {
         if (m_pSentBytes.empty()) {
             // Every sent byte and the second copy of the check byte are back.
-            if (g_byExpectedCheck != g_byLastRawByte) {
-                LinkTrace("checksum  = %x ,CheckSum = %x\n", g_byExpectedCheck.load(),
-                          g_byLastRawByte.load());
+            if (m_state.g_byExpectedCheck != m_state.g_byLastRawByte) {
+                LinkTrace("checksum  = %x ,CheckSum = %x\n", m_state.g_byExpectedCheck.load(),
+                          m_state.g_byLastRawByte.load());
                 ShowTransferError(LinkText::kChecksumError);
             }
             if (m_pRecvBytes.size() >= static_cast<std::size_t>(kMaxBurst))
@@ -204,7 +211,7 @@ void CLinkExchange::OnLinkData() {
         } else if (n == 0) {
             return; // the answer is still on its way
         }
-        g_bCheckPending = false;
+        m_state.g_bCheckPending = false;
         w[0] = LinkByte::kAck;
     }
     if (n == 0)
@@ -216,17 +223,17 @@ void CLinkExchange::OnLinkData() {
     m_plan.m_MaxPowerAdjust = m_form.SpinPosition(kAdjustMaxPower);
     m_plan.m_MinPowerAdjust = m_form.SpinPosition(kAdjustMinPower);
 
-    if (g_bTransferDone)
+    if (m_state.g_bTransferDone)
         return;
-    const int closing = g_nFrameCount + 1;
-    if (m_nLinkMode == kReading && w[0] == closing && g_nHandshake == 2)
+    const int closing = m_state.g_nFrameCount + 1;
+    if (m_nLinkMode == kReading && w[0] == closing && m_state.g_nHandshake == 2)
         CompleteRead(w.data());
-    if (m_nLinkMode == kWriting && g_nHandshake == 2) {
+    if (m_nLinkMode == kWriting && m_state.g_nHandshake == 2) {
         if (m_nFrame == closing) {
             Consume();
             SendLinkByte(LinkByte::kEndMarker, 50ms);
-            g_bCheckPending = true;
-            g_byExpectedCheck = LinkByte::kEndMarker;
+            m_state.g_bCheckPending = true;
+            m_state.g_byExpectedCheck = LinkByte::kEndMarker;
             m_pSentBytes.push_back(LinkByte::kEndMarker); // the radio answers with the same value
             ++m_nFrame;
             return;
@@ -252,9 +259,9 @@ void CLinkExchange::OnLinkData() {
 // The common start of a read and a write, once the command has decided to go: the previous
 // exchange ends, the port opens after the settle pause, the table locks and 0x32 opens the talk.
 void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
-    g_nHandshake = 0;
-    g_bTransferDone = false;
-    g_bCheckPending = false;
+    m_state.g_nHandshake = 0;
+    m_state.g_bTransferDone = false;
+    m_state.g_bCheckPending = false;
     EndLinkExchange();
     m_clock.Sleep(settle);
     if (OpenLinkPort() == -1)
@@ -265,7 +272,7 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_nReadPhase = kPhaseStart;
     m_nRetry = 1;
     m_nFrame = 0;
-    g_bErrorShown = false;
+    m_state.g_bErrorShown = false;
     m_pSentBytes.clear();
     m_pRecvBytes.clear();
     m_clock.Sleep(100ms);

@@ -5,7 +5,8 @@
 
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
-#include "link/SerialLink.h"
+#include "link/LinkState.h"
+#include "link/LinkTransport.h"
 #include "link/TransferWatchdog.h"
 #include "link/UiDispatcher.h"
 #include "plan/ChannelPlan.h"
@@ -83,10 +84,10 @@ public:
     enum LinkMode : int { kIdle = 0, kReading = 1, kWriting = 2 };
     enum ReadPhase : int { kPhaseStart = 1, kPhaseModelAnswered = 4, kPhaseData = 5 };
 
-    // Makes the serial port object and points g_hLinkWnd at ui, where the watch thread hands
-    // its bursts.
-    CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, ILinkClock& clock,
-                  LinkTiming timing = {});
+    // The exchange talks over the transport and keeps time with the clock; both outlive it. The
+    // transport hands its bursts to ui's thread, where everything but the watchdog's wait runs.
+    CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, CLinkTransport& transport,
+                  ILinkClock& clock, LinkTiming timing = {});
     ~CLinkExchange();
     CLinkExchange(const CLinkExchange&) = delete;
     CLinkExchange& operator=(const CLinkExchange&) = delete;
@@ -101,6 +102,15 @@ public:
     void OnLinkData();
 
     void LoadPortConfig();
+    // The configured port index (COM number - 1), as loaded, found by a search or set here.
+    int ComPort() const { return m_state.g_nComPort; }
+    void SetComPort(int index) { m_state.g_nComPort = index; }
+    bool IsSearching() const { return m_state.g_bSearching; }
+    // Asks a running search to stop at its next tick; set by every command that starts
+    // something else.
+    void RequestStop() { m_state.g_bStopRequest = true; }
+    // The frames a transfer exchanges: the progress bar's range.
+    int FrameCount() const { return m_state.g_nFrameCount; }
     int OpenLinkPort();
     void CloseLinkPort();
     int EndLinkExchange();
@@ -119,7 +129,8 @@ public:
     // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
     std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
 
-    std::unique_ptr<CSerialLink> m_pComm;
+    CLinkState m_state;
+    CLinkTransport* m_pComm;
     int m_nLinkMode = kIdle;
     std::uint8_t m_nFrame = 0;
     std::atomic<int> m_nRetry{0};
@@ -133,6 +144,8 @@ private:
     using Burst = std::array<std::uint8_t, kMaxBurst>;
 
     bool OpenPort(int index);
+    int PortError() const;
+    std::string PortErrorText() const;
     void CancelEchoes();
     void Consume(std::size_t count = 1);
     void CompleteRead(const std::uint8_t* w);
@@ -157,6 +170,7 @@ private:
     ILinkClock& m_clock;
     LinkTiming m_timing;
     std::vector<std::shared_ptr<CTransferWatchdog>> m_oldWatchdogs;
+    bool m_bNoSuchPort = false;
     // Calls posted to the UI thread check this before touching the exchange.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

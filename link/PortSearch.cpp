@@ -2,7 +2,6 @@
 
 #include "link/LinkExchange.h"
 
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 #include "link/LinkTrace.h"
 #include "link/PortConfig.h"
@@ -32,15 +31,15 @@ void CLinkExchange::LoadPortConfig() {
         return; // nowhere to keep it: index 0, no file
     std::ifstream in(path);
     if (!in) {
-        g_nComPort = 0;
+        m_state.g_nComPort = 0;
         WritePortConfig(0);
     } else {
         std::stringstream text;
         text << in.rdbuf();
         if (const auto index = ParsePortConfig(text.str()))
-            g_nComPort = *index;
+            m_state.g_nComPort = *index;
     }
-    LinkTrace("Comport = %d\n", g_nComPort.load());
+    LinkTrace("Comport = %d\n", m_state.g_nComPort.load());
 }
 
 void CLinkExchange::WritePortConfig(int index) {
@@ -58,31 +57,32 @@ void CLinkExchange::OnAutoSearch() {
         return;
     EndLinkExchange();
     OpenPort(m_nPortIndex);
-    g_bSearching = true;
-    g_bRadioFound = false;
+    m_state.g_bSearching = true;
+    m_state.g_bRadioFound = false;
     // A stop asked for by an earlier command, with no search running, is not meant for this one.
-    g_bStopRequest = false;
+    m_state.g_bStopRequest = false;
     m_nPortIndex = 0;
     m_form.SetStatusLine(SearchStatus(1));
-    m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod, [this](int id) { OnSearchTimer(id); });
+    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
+                       [this](int id) { OnSearchTimer(id); });
 }
 
 void CLinkExchange::OnSearchTimer(int timerId) {
-    if (g_bStopRequest) {
-        m_ui.KillTimer(timerId);
-        g_bSearching = false;
-        g_bStopRequest = false;
+    if (m_state.g_bStopRequest) {
+        m_clock.KillTimer(timerId);
+        m_state.g_bSearching = false;
+        m_state.g_bStopRequest = false;
         m_form.ShowColumnHelp();
         return;
     }
-    if (!g_bSearching)
+    if (!m_state.g_bSearching)
         return;
-    if (g_bRadioFound) {
+    if (m_state.g_bRadioFound) {
         LinkTrace("USB OK!!!%d\n", m_nPortIndex);
-        m_ui.KillTimer(timerId);
-        g_bSearching = false;
-        g_bRadioFound = false;
-        g_nComPort = m_nPortIndex - 1;
+        m_clock.KillTimer(timerId);
+        m_state.g_bSearching = false;
+        m_state.g_bRadioFound = false;
+        m_state.g_nComPort = m_nPortIndex - 1;
         char pane[64];
         std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex);
         m_form.SetPortPane(pane);
@@ -93,8 +93,8 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         return;
     }
     if (m_nPortIndex >= kPortIndexCount) {
-        m_ui.KillTimer(timerId);
-        g_bSearching = false;
+        m_clock.KillTimer(timerId);
+        m_state.g_bSearching = false;
         m_form.Prompt().Error(LinkText::kSearchFailed);
         m_form.ShowColumnHelp();
         return;
@@ -104,26 +104,27 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
         // Ports that are not there are skipped quietly; one that is there but refused is worth
         // telling, or the user never learns why the radio was not found.
-        const int error = m_pComm->LastError();
+        const int error = PortError();
         if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
-            std::cerr << "COM" << m_nPortIndex + 1 << ": " << m_pComm->LastErrorText() << '\n';
+            std::cerr << "COM" << m_nPortIndex + 1 << ": " << PortErrorText() << '\n';
     } else {
-        m_ui.KillTimer(timerId);
+        m_clock.KillTimer(timerId);
         LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
         SendLinkByte(LinkByte::kStart, 1ms);
-        m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod,
-                        [this](int id) { OnSearchTimer(id); });
+        m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
+                           [this](int id) { OnSearchTimer(id); });
     }
     m_form.SetStatusLine(SearchStatus(m_nPortIndex + 1));
     ++m_nPortIndex;
 }
 
 void CLinkExchange::OnAutoStop() {
-    g_bSearching = false;
-    g_bErrorShown = true;
+    m_state.g_bSearching = false;
+    m_state.g_bErrorShown = true;
     m_form.Prompt().Notice(LinkText::kSearchStopped);
-    m_ui.StartTimer(kSearchTimerId, m_timing.searchPeriod, [this](int id) { OnSearchTimer(id); });
-    g_bStopRequest = true;
+    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
+                       [this](int id) { OnSearchTimer(id); });
+    m_state.g_bStopRequest = true;
     EndLinkExchange();
     OpenLinkPort();
 }

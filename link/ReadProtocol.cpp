@@ -2,7 +2,6 @@
 
 #include "link/LinkExchange.h"
 
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/ValueTables.h"
@@ -22,7 +21,7 @@ int ListPosition(LabelList list, std::uint8_t index) {
 void CLinkExchange::OnReadFromRadio() {
     if (m_form.TransferLocked())
         return;
-    g_bStopRequest = true;
+    m_state.g_bStopRequest = true;
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     m_form.RedrawTable();
@@ -30,9 +29,9 @@ void CLinkExchange::OnReadFromRadio() {
 }
 
 void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
-    if (n >= 10 && g_nHandshake == 2) {
+    if (n >= 10 && m_state.g_nHandshake == 2) {
         // A record only has a slot while frames 1..10 are exchanged.
-        if (m_nFrame >= 1 && m_nFrame <= g_nFrameCount && m_nFrame <= kChannelCount) {
+        if (m_nFrame >= 1 && m_nFrame <= m_state.g_nFrameCount && m_nFrame <= kChannelCount) {
             auto slot = m_plan.Record(m_nFrame - 1);
             std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
                         slot.begin());
@@ -47,23 +46,23 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
     case 0x32:
     case 0x44:
     case 0x45:
-        ++g_nHandshake;
+        ++m_state.g_nHandshake;
         break;
     case LinkByte::kReady:
         m_nRetry = 1;
         Consume();
         SendLinkByte(LinkByte::kReadReady, 1ms);
-        ++g_nHandshake;
+        ++m_state.g_nHandshake;
         break;
     case LinkByte::kModelQuery:
         m_nRetry = 1;
         m_nReadPhase = kPhaseModelAnswered;
         Consume();
         SendLinkByte(LinkByte::kReadModel, 1ms);
-        ++g_nHandshake;
+        ++m_state.g_nHandshake;
         break;
     case LinkByte::kDataPhase:
-        if (g_nHandshake == 2) {
+        if (m_state.g_nHandshake == 2) {
             m_nRetry = 1;
             m_nReadPhase = kPhaseData;
             Consume();
@@ -72,7 +71,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         }
         break;
     case LinkByte::kAck:
-        if (g_nHandshake == 2) {
+        if (m_state.g_nHandshake == 2) {
             Consume();
             m_nRetry = 1;
             SendLinkByte(LinkByte::kAck, 1ms);
@@ -81,7 +80,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     case LinkByte::kRefusal:
         Consume();
-        if (m_nFrame == 10 && g_nHandshake == 2)
+        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
             break;
         if (m_nRetry != 0) {
             if (m_nReadPhase == kPhaseModelAnswered)
@@ -102,7 +101,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
 // radio's 0x7F and 0x6F came again, the data phase would never be accepted, and the one retry
 // a refused model query gets would always end in a time-out.
 void CLinkExchange::RestartRead() {
-    g_nHandshake = 0;
+    m_state.g_nHandshake = 0;
     m_nLinkMode = kReading;
     m_nReadPhase = kPhaseStart;
     m_nRetry = 1;
@@ -114,19 +113,19 @@ void CLinkExchange::RestartRead() {
 
 // A refusal with no retry left. The watchdog is left running: it reports the end.
 void CLinkExchange::EndRead() {
-    g_nHandshake = 0;
+    m_state.g_nHandshake = 0;
     EndTransferAtRest();
     EnableTransferControls(true);
-    g_bTransferDone = true;
+    m_state.g_bTransferDone = true;
 }
 
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
-    g_bTransferDone = true;
+    m_state.g_bTransferDone = true;
     StopWatchdog();
     m_nLinkMode = kIdle;
     EndTransferAtRest();
     EnableTransferControls(true);
-    g_nHandshake = 0;
+    m_state.g_nHandshake = 0;
 
     const auto selectModel = [&](std::uint8_t index) {
         m_form.SelectModel(ListPosition(ModelList, index));

@@ -247,8 +247,6 @@ void CSerialLink::WatchLine(ILineIo& line, std::stop_token stop) {
 }
 
 std::string CSerialLink::LastErrorText() const {
-    if (m_strPortName.empty())
-        return "no such port";
     std::string text = m_strPortName + ": ";
     text += std::strerror(m_nLastError);
     if (m_nLastError == EACCES || m_nLastError == EPERM)

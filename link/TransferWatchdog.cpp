@@ -2,7 +2,6 @@
 
 #include "link/LinkExchange.h"
 
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 
 #include <algorithm>
@@ -19,10 +18,13 @@ int CLinkExchange::StartTransferWatchdog() {
     // Set before the thread starts, which would otherwise find it still clear and end at once.
     watchdog->m_bWatchdogRun = true;
     watchdog->m_bWatchdogEnded = false;
+    watchdog->m_lastActivity = m_clock.Now();
+    m_clock.WorkerStarted();
     try {
         watchdog->m_hWatchdogThread =
             std::thread([this, watchdog] { TransferWatchdogProc(watchdog); });
     } catch (const std::system_error&) {
+        m_clock.WorkerEnded();
         watchdog->m_bWatchdogEnded = true;
         m_form.Prompt().Error(LinkText::kWatchdogThreadFailed);
     }
@@ -30,11 +32,15 @@ int CLinkExchange::StartTransferWatchdog() {
 }
 
 void CLinkExchange::TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watchdog) {
+    auto deadline = watchdog->m_lastActivity.load() + m_timing.watchdogPeriod;
     while (watchdog->m_bWatchdogRun) {
-        if (watchdog->m_hActivityEvent.WaitFor(m_timing.watchdogPeriod))
+        if (m_clock.WaitUntil(watchdog->m_hActivityEvent, deadline)) {
+            deadline = watchdog->m_lastActivity.load() + m_timing.watchdogPeriod;
             continue;
+        }
         if (watchdog->m_bStopped)
             break;
+        deadline += m_timing.watchdogPeriod;
         if (m_nRetry.fetch_sub(1) - 1 > 0)
             continue;
         // Expiry. Its effects belong to the UI thread; this thread is done either way.
@@ -47,14 +53,15 @@ void CLinkExchange::TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watc
     }
     watchdog->m_bWatchdogEnded = true;
     m_ui.Post([] {}); // wakes a UI loop that waits for the transfer to be over
+    m_clock.WorkerEnded();
 }
 
 void CLinkExchange::OnWatchdogExpired(CTransferWatchdog& watchdog) {
     watchdog.m_bExpiryPending = false;
     if (watchdog.m_bStopped)
         return; // the transfer it watched has ended since
-    if (!g_bErrorShown) {
-        g_bErrorShown = true;
+    if (!m_state.g_bErrorShown) {
+        m_state.g_bErrorShown = true;
         m_form.Prompt().Error(LinkText::kTimeout);
     }
     EnableTransferControls(true);
@@ -73,8 +80,10 @@ void CLinkExchange::StopWatchdog() {
 }
 
 void CLinkExchange::SignalWatchdog() {
-    if (m_pWatchdog)
+    if (m_pWatchdog) {
+        m_pWatchdog->m_lastActivity = m_clock.Now();
         m_pWatchdog->m_hActivityEvent.Set();
+    }
     m_clock.Yield();
 }
 

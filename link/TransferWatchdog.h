@@ -5,6 +5,7 @@
 #include "link/AutoResetEvent.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace merlin {
@@ -17,6 +18,9 @@ struct CTransferWatchdog {
     // the UI thread must not touch the next transfer.
     std::atomic<bool> m_bStopped{false};
     std::atomic<bool> m_bExpiryPending{false};
+    // When the radio last moved the transfer on, on the exchange's clock: the watchdog's period
+    // runs from there.
+    std::atomic<std::chrono::steady_clock::time_point> m_lastActivity{};
     std::thread m_hWatchdogThread;
 };
 

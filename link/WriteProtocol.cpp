@@ -3,7 +3,6 @@
 
 #include "link/LinkExchange.h"
 
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/ValueTables.h"
@@ -16,13 +15,13 @@ void CLinkExchange::OnWriteToRadio() {
     if (m_form.TransferLocked())
         return;
     m_form.TakeControls();
-    g_bStopRequest = true;
+    m_state.g_bStopRequest = true;
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     EnableTransferControls(false); // the model and emergency lists end up disabled
     if (m_plan.m_ModelIndex <= 2)
-        g_nFrameCount = 10;
-    m_form.SetProgressRange(0, g_nFrameCount);
+        m_state.g_nFrameCount = 10;
+    m_form.SetProgressRange(0, m_state.g_nFrameCount);
     StartTransfer(kWriting, 200ms);
 }
 
@@ -66,7 +65,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
     const auto frame = BuildChannelFrame(row);
     if (!frame) {
         ShowTransferError(LinkText::kFrequencyRange);
-        g_bTransferDone = true;
+        m_state.g_bTransferDone = true;
         StopWatchdog();
         m_nLinkMode = kIdle;
         EndTransferAtRest();
@@ -86,7 +85,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         m_nRetry = 1;
         Consume();
         SendLinkByte(LinkByte::kWriteReady, 1ms);
-        ++g_nHandshake;
+        ++m_state.g_nHandshake;
         return;
     case LinkByte::kModelQuery: {
         m_nRetry = 1;
@@ -94,25 +93,25 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         const int model = m_form.ModelSelection();
         m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
         SendLinkByte(m_plan.m_ModelIndex, 1ms);
-        ++g_nHandshake;
+        ++m_state.g_nHandshake;
         return;
     }
     case LinkByte::kDataPhase:
-        if (g_nHandshake != 2)
+        if (m_state.g_nHandshake != 2)
             return;
         m_nFrame = 1;
         [[fallthrough]];
     case LinkByte::kAck: {
         // Only rows 1..10 have a frame; an acknowledgement outside them sends nothing.
-        if (m_nFrame < 1 || m_nFrame > g_nFrameCount || m_nFrame > kChannelCount) {
+        if (m_nFrame < 1 || m_nFrame > m_state.g_nFrameCount || m_nFrame > kChannelCount) {
             Consume();
             return;
         }
         if (!SendChannelFrame(m_nFrame))
             return;
         const auto check = m_pSentBytes.back();
-        g_bCheckPending = true;
-        g_byExpectedCheck = check;
+        m_state.g_bCheckPending = true;
+        m_state.g_byExpectedCheck = check;
         m_pSentBytes.push_back(check); // the radio answers with the same value
         ++m_nFrame;
         Consume();
@@ -120,7 +119,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         return;
     }
     case LinkByte::kRefusal:
-        if (m_nFrame == 10 && g_nHandshake == 2)
+        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
             return;
         if (m_nRetry != 0) {
             if (m_nFrame == 0)
@@ -143,19 +142,19 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
     ShowTransferError(message);
     EndTransferAtRest();
     EnableTransferControls(true);
-    g_bTransferDone = true;
+    m_state.g_bTransferDone = true;
 }
 
 void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
     m_pSentBytes.push_back(LinkByte::kAck);
     ++m_nFrame;
-    g_bTransferDone = true;
+    m_state.g_bTransferDone = true;
     StopWatchdog();
     m_nLinkMode = kIdle;
     EndTransferAtRest();
     EnableTransferControls(true);
-    g_nHandshake = 0;
+    m_state.g_nHandshake = 0;
     m_clock.Sleep(300ms);
     m_form.Prompt().Notice(LinkText::kDownloadComplete);
 }

@@ -3,11 +3,11 @@
 // what the display shows of the window. scripts/screenshot.sh runs it under Xvfb.
 
 #include "Commands.h"
-#include "FileDialogs.h"
 #include "KS.h"
 #include "KSView.h"
 #include "MainFrm.h"
-#include "plan/Prompt.h"
+#include "tests/support/FileDialogRecorder.h"
+#include "tests/support/PromptRecorder.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -5,13 +5,13 @@
 // every byte the radio side sends (its echoes included) at 10 bit times a byte. What the
 // program sends crosses the line while it pauses, and comes back as those echoes.
 
-#include "SimProcess.h"
 #include "TestLinkForm.h"
-#include "TestSupport.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
+#include "link/SerialLink.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -47,7 +47,8 @@ struct Bench {
     TempDir dir;
     std::unique_ptr<SimProcess> sim;
     CEventLoop loop;
-    CRealClock clock;
+    CRealClock clock{loop};
+    CSerialLink port;
     CChannelPlan plan;
     TestLinkForm form{plan};
     std::unique_ptr<CLinkExchange> exchange;
@@ -57,7 +58,7 @@ struct Bench {
         setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
         sim = std::make_unique<SimProcess>(
             std::vector<std::string>{"--pace", "--link", dir / "radio"});
-        exchange = std::make_unique<CLinkExchange>(plan, form, loop, clock);
+        exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
     }
     ~Bench() { exchange.reset(); }
 

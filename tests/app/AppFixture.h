@@ -3,15 +3,15 @@
 // recorders. COM1 is a pseudo-terminal that nothing answers on (a radio switched off), unless a
 // fixture maps the ports elsewhere, such as to the radio simulator.
 
-#include "FileDialogs.h"
 #include "KS.h"
 #include "KSView.h"
 #include "MainFrm.h"
 #include "grid/GridCtrl.h"
 #include "grid/InPlaceCombo.h"
 #include "grid/InPlaceEdit.h"
-#include "plan/Prompt.h"
-#include "tests/link/TestSupport.h"
+#include "tests/support/FileDialogRecorder.h"
+#include "tests/support/PromptRecorder.h"
+#include "tests/support/PtyPair.h"
 #include "tests/support/QtApp.h"
 
 #include <QTemporaryDir>
@@ -55,7 +55,6 @@ struct AppFixture : QtFixture {
 
     // ports: MERLIN_SERIAL_PORTS for this start; empty for the silent line.
     explicit AppFixture(const std::string& ports = {}) {
-        ResetLinkGlobals();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
         EXPECT_TRUE(app.InitInstance({}));

@@ -4,8 +4,7 @@
 #include "AppFixture.h"
 
 #include "Commands.h"
-#include "link/LinkGlobals.h"
-#include "tests/link/SimProcess.h"
+#include "tests/support/SimProcess.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -130,7 +129,7 @@ TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
         frame->OnCommand(id);
     EXPECT_TRUE(dialogs.Asked().empty());
     EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
-    EXPECT_FALSE(g_bSearching);
+    EXPECT_FALSE(view->IsSearching());
 
     // Regression: the list went back to the entry last saved or opened ("OFF" before any Save or
     // Open), which a running write then sent although nobody chose it. It goes back to the entry
@@ -157,10 +156,10 @@ TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
 TEST_F(AppFixture, AnyKeyStopsAPortSearch) {
     Activate();
     frame->OnCommand(ID_PORT_AUTO_SEARCH);
-    ASSERT_TRUE(g_bSearching);
+    ASSERT_TRUE(view->IsSearching());
     EXPECT_EQ(view->StatusText(), QStringLiteral("CHECKING : COM1 , 'AUTO STOP' Please Any Key "));
     QTest::keyClick(&Grid(), Qt::Key_A);
-    EXPECT_FALSE(g_bSearching);
+    EXPECT_FALSE(view->IsSearching());
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Stop connecting!!"}));
     // The next tick cleans up and puts the help text back.
     EXPECT_TRUE(QTest::qWaitFor(

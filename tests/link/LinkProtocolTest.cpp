@@ -1,11 +1,8 @@
 // The exchange fed burst by burst, with the pauses recorded instead of slept: echo
 // cancellation, the check-byte gate, the refusal rows, completion, and the faults the exchange
-// must survive. The port is a real pseudo-terminal whose other end the test plays.
+// must survive.
 
-#include "PtyLinkFixture.h"
-#include "link/EventLoop.h"
-#include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
+#include "ScriptedLinkFixture.h"
 #include "link/LinkMessages.h"
 #include "plan/ValueTables.h"
 
@@ -41,48 +38,47 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
-class LinkProtocol : public PtyLinkFixture {
+class LinkProtocol : public ScriptedLinkTest {
 protected:
-    explicit LinkProtocol(LinkTiming timing = {60s, 200ms}) : PtyLinkFixture(timing) {}
-    Bytes Sent(std::size_t expected) { return pty.Take(expected); }
+    LinkProtocol() : ScriptedLinkTest({60s, 200ms}) {}
 
     void StartRead() {
         exchange.OnReadFromRadio();
-        ASSERT_EQ(Sent(1), Bytes{0x32});
+        ASSERT_EQ(Sent(), Bytes{0x32});
     }
     void ReadToDataPhase() {
         StartRead();
         Deliver({0x32, 0x7F});
-        ASSERT_EQ(Sent(1), Bytes{0x44});
+        ASSERT_EQ(Sent(), Bytes{0x44});
         Deliver({0x44, 0x6F});
-        ASSERT_EQ(Sent(1), Bytes{0x15});
+        ASSERT_EQ(Sent(), Bytes{0x15});
         Deliver({0x15, 0x5F});
-        ASSERT_EQ(Sent(1), Bytes{0xAA});
+        ASSERT_EQ(Sent(), Bytes{0xAA});
     }
     // Records 1..10, each acknowledged, then the closing burst.
     void ReadRecords(const std::vector<Bytes>& records, std::uint8_t closingModel = 0) {
         for (const auto& record : records) {
             Deliver(Bytes{0xAA} + record);
-            const Bytes check = Sent(1);
+            const Bytes check = Sent();
             ASSERT_EQ(check.size(), 1u);
             Deliver(check + Bytes{0xAA});
-            ASSERT_EQ(Sent(1), Bytes{0xAA});
+            ASSERT_EQ(Sent(), Bytes{0xAA});
         }
         Deliver(Bytes{0xAA} + Record(11, 0, 0, 0, 0, closingModel, 0));
     }
     void StartWrite() {
         exchange.OnWriteToRadio();
-        ASSERT_EQ(Sent(1), Bytes{0x32});
+        ASSERT_EQ(Sent(), Bytes{0x32});
     }
     // Up to the first frame, which it returns.
     Bytes WriteToDataPhase() {
         StartWrite();
         Deliver({0x32, 0x7F});
-        EXPECT_EQ(Sent(1), Bytes{0x22});
+        EXPECT_EQ(Sent(), Bytes{0x22});
         Deliver({0x22, 0x6F});
-        EXPECT_EQ(Sent(1), Bytes{0x00}); // the model index
+        EXPECT_EQ(Sent(), Bytes{0x00}); // the model index
         Deliver({0x00, 0x5F});
-        return Sent(12);
+        return Sent();
     }
 };
 
@@ -120,7 +116,7 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_EQ(plan.m_MaxPowerAdjust, 140u);
     EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
     // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
-    EXPECT_EQ(clock.Total(), 624ms);
+    EXPECT_EQ(clock.Slept(), 624ms);
     EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
 }
 
@@ -128,7 +124,7 @@ TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
     form.locked = true;
     exchange.OnReadFromRadio();
     exchange.OnWriteToRadio();
-    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
@@ -137,7 +133,7 @@ TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
     exchange.OnReadFromRadio();
     EXPECT_EQ(form.Count(LinkText::kEditPending), 1);
     EXPECT_FALSE(form.editPending);
-    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
@@ -147,14 +143,14 @@ TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
     EXPECT_TRUE(exchange.m_pSentBytes.empty());
     EXPECT_TRUE(exchange.m_pRecvBytes.empty());
     EXPECT_EQ(plan.m_freqencyAdjust, 82u); // the spins are copied only for a burst with content
-    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LinkProtocol, EachSentByteCancelsOneCopyEvenAcrossBursts) {
     StartRead();
     exchange.SendLinkByte(0x44, 1ms);
     exchange.SendLinkByte(0x44, 1ms);
-    Sent(2);
+    Sent();
     Deliver({0x32, 0x44});
     EXPECT_EQ(exchange.m_pSentBytes, Bytes{0x44});
     Deliver({0x44});
@@ -165,10 +161,10 @@ TEST_F(LinkProtocol, EachSentByteCancelsOneCopyEvenAcrossBursts) {
 TEST_F(LinkProtocol, RadioByteEqualToAnOutstandingSentByteIsTakenAsItsEcho) {
     StartRead();
     exchange.SendLinkByte(0x7F, 1ms);
-    Sent(1);
+    Sent();
     Deliver({0x32, 0x7F});
     EXPECT_TRUE(exchange.m_pRecvBytes.empty());
-    EXPECT_TRUE(Sent(0).empty()); // no 0x44: the 0x7F was cancelled
+    EXPECT_TRUE(Sent().empty()); // no 0x44: the 0x7F was cancelled
 }
 
 TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
@@ -198,7 +194,7 @@ TEST_F(LinkProtocol, FramesAreBuiltFromTheTableTexts) {
     EXPECT_EQ(frame1[11], CLinkExchange::CalcCheckByte(&frame1[1], 10));
 
     Deliver(frame1 + Bytes{frame1[11]});
-    const Bytes frame2 = Sent(12);
+    const Bytes frame2 = Sent();
     const Bytes expected2 = {0xAA, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 11};
     ASSERT_EQ(frame2.size(), 12u);
     EXPECT_TRUE(std::equal(expected2.begin(), expected2.end(), frame2.begin()));
@@ -211,11 +207,11 @@ TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
     for (int k = 1; k <= 10; ++k) {
         ASSERT_EQ(frame.size(), 12u) << "frame " << k;
         Deliver(frame + Bytes{frame[11]});
-        frame = Sent(k < 10 ? 12 : 1);
+        frame = Sent();
     }
     EXPECT_EQ(frame, Bytes{0x00}); // the end marker
     Deliver({0x00, 0x00});
-    EXPECT_EQ(Sent(1), Bytes{0xAA});
+    EXPECT_EQ(Sent(), Bytes{0xAA});
     EXPECT_EQ(form.Count(LinkText::kDownloadComplete), 1);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
     EXPECT_FALSE(form.locked);
@@ -223,23 +219,23 @@ TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
     EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
     // 200 + 100, 1 ms after 0x32, 0x22, the model and the closing 0xAA, 10 ms after each of
     // 120 frame bytes, 50 after the end marker, 300 before the message.
-    EXPECT_EQ(clock.Total(), 200ms + 100ms + 4ms + 1200ms + 50ms + 300ms);
+    EXPECT_EQ(clock.Slept(), 200ms + 100ms + 4ms + 1200ms + 50ms + 300ms);
 }
 
 TEST_F(LinkProtocol, CheckGateWaitsForTheAnswerAfterTheEchoes) {
     const Bytes frame1 = WriteToDataPhase();
     Deliver(frame1);
-    EXPECT_TRUE(Sent(0).empty());
-    EXPECT_TRUE(g_bCheckPending);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(exchange.m_state.g_bCheckPending);
     Deliver({frame1[11]});
-    EXPECT_EQ(Sent(12).size(), 12u);
+    EXPECT_EQ(Sent().size(), 12u);
     EXPECT_TRUE(form.prompt.Entries().empty());
 }
 
 TEST_F(LinkProtocol, WrongAnswerWithTheLastEchoGoesOnWithoutAMessage) {
     const Bytes frame1 = WriteToDataPhase();
     Deliver(frame1 + Bytes{static_cast<std::uint8_t>(~frame1[11])});
-    EXPECT_EQ(Sent(12).size(), 12u);
+    EXPECT_EQ(Sent().size(), 12u);
     EXPECT_TRUE(form.prompt.Entries().empty());
     EXPECT_EQ(exchange.m_pSentBytes.front(), frame1[11]); // the second copy is still out
 }
@@ -248,10 +244,10 @@ TEST_F(LinkProtocol, MismatchOnceEverythingIsBackIsReportedOncePerTransfer) {
     const Bytes frame1 = WriteToDataPhase();
     Deliver(frame1 + Bytes{frame1[11], 0x5A});
     EXPECT_EQ(form.Count(LinkText::kChecksumError), 1);
-    const Bytes frame2 = Sent(12);
+    const Bytes frame2 = Sent();
     ASSERT_EQ(frame2.size(), 12u);
     Deliver(frame2 + Bytes{frame2[11], 0x5A});
-    EXPECT_EQ(Sent(12).size(), 12u); // the write goes on
+    EXPECT_EQ(Sent().size(), 12u); // the write goes on
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
 }
 
@@ -278,12 +274,12 @@ class RefusalRows : public LinkProtocol, public ::testing::WithParamInterface<Re
 
 TEST_P(RefusalRows, ActAsTheTableSays) {
     const RefusalRow& row = GetParam();
-    exchange.m_pComm->Open(pty.Path(), 9600);
+    rig.line.Open(dir / "line", 9600);
     form.locked = true;
     exchange.m_nLinkMode = row.linkMode;
     exchange.m_nReadPhase = row.readPhase;
     exchange.m_nFrame = static_cast<std::uint8_t>(row.frame);
-    g_nHandshake = static_cast<std::int8_t>(row.handshake);
+    exchange.m_state.g_nHandshake = static_cast<std::int8_t>(row.handshake);
     exchange.m_nRetry = row.retry;
     exchange.m_pRecvBytes = {0xFF};
     const std::uint8_t w[1] = {0xFF};
@@ -293,9 +289,9 @@ TEST_P(RefusalRows, ActAsTheTableSays) {
         exchange.WriteProtocolStep(w, 1);
 
     EXPECT_EQ(exchange.m_nRetry, row.retryAfter);
-    EXPECT_EQ(Sent(row.resends ? 1 : 0), row.resends ? Bytes{0x32} : Bytes{});
+    EXPECT_EQ(Sent(), row.resends ? Bytes{0x32} : Bytes{});
     EXPECT_EQ(form.locked, !row.ends);
-    EXPECT_EQ(g_bTransferDone.load(), row.ends);
+    EXPECT_EQ(exchange.m_state.g_bTransferDone.load(), row.ends);
     EXPECT_EQ(exchange.m_nLinkMode, row.linkMode); // a refusal end keeps the mode
     if (row.text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{row.text});
@@ -303,7 +299,8 @@ TEST_P(RefusalRows, ActAsTheTableSays) {
         EXPECT_TRUE(form.prompt.Entries().empty());
     }
     if (row.resends) {
-        EXPECT_EQ(g_nHandshake, 0); // the restarted handshake counts from the start
+        EXPECT_EQ(exchange.m_state.g_nHandshake,
+                  0); // the restarted handshake counts from the start
     }
 }
 
@@ -328,8 +325,8 @@ TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {
     for (const int frame : {0, 11, 200}) {
         exchange.m_nFrame = static_cast<std::uint8_t>(frame);
         Deliver(Bytes{0xAA} + Record(3, 5400, 0, 1, 1, 0, 1));
-        EXPECT_EQ(Sent(1).size(), 1u) << frame; // still answered with its check byte
-        exchange.m_pSentBytes = {0xAA};         // the next burst's echo
+        EXPECT_EQ(Sent().size(), 1u) << frame; // still answered with its check byte
+        exchange.m_pSentBytes = {0xAA};        // the next burst's echo
     }
     EXPECT_EQ(plan.m_ChannelBlock, before);
 }
@@ -369,7 +366,7 @@ TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
 TEST_F(LinkProtocol, AcknowledgementBeforeTheDataPhaseSendsNoFrame) {
     StartWrite();
     Deliver({0x32, 0xAA});
-    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 class OutOfBand : public LinkProtocol, public ::testing::WithParamInterface<const char*> {};
@@ -380,7 +377,7 @@ TEST_P(OutOfBand, FrequencyStopsTheWriteBeforeItsFrame) {
     const Bytes frame1 = WriteToDataPhase();
     ASSERT_EQ(frame1.size(), 12u);
     Deliver(frame1 + Bytes{frame1[11]});
-    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kFrequencyRange)});
     EXPECT_FALSE(form.locked);
@@ -392,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Link, OutOfBand,
                          ::testing::Values("26.2", "30.0050", "-27", "nan", "inf"));
 
 TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
-    setenv("MERLIN_SERIAL_PORTS", (dir / "no-such-port").c_str(), 1);
+    rig.line.openError = ENOENT;
     exchange.OnReadFromRadio();
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
     EXPECT_FALSE(form.locked);
@@ -411,7 +408,7 @@ TEST_P(PortConfigFile, LoadsTheIndexOrKeepsZero) {
         out << GetParam().first;
     }
     exchange.LoadPortConfig();
-    EXPECT_EQ(g_nComPort, GetParam().second);
+    EXPECT_EQ(exchange.ComPort(), GetParam().second);
     if (!GetParam().first) {
         std::ifstream in(dir / "config/merlin/Merlin.CFG");
         std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -1,14 +1,13 @@
-// The link's threads: the event loop's hand-off, the serial watch thread, the transfer watchdog
-// and the search timer, at real (short) periods.
+// The link's threads: the event loop's hand-off and the serial watch thread over a real
+// pseudo-terminal; the transfer watchdog and the search timer on a clock the test moves.
 
-#include "PtyLinkFixture.h"
-#include "TestLinkForm.h"
-#include "TestSupport.h"
+#include "ScriptedLinkFixture.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/TempDir.h"
 
 #include <atomic>
 #include <cerrno>
@@ -217,25 +216,23 @@ TEST(SerialLink, HangUpLeavesAPortThatStillCloses) {
     EXPECT_EQ(link.Write(&b, 1), 0u);
 }
 
-// The transfer watchdog and the search timer, at short periods.
+// The transfer watchdog and the search timer.
 
 namespace {
-class LinkTimers : public PtyLinkFixture {
+class LinkTimers : public ScriptedLinkTest {
 protected:
-    LinkTimers() : PtyLinkFixture({100ms, 1ms}) {}
-    bool RunToEnd() {
-        return loop.RunUntil([&] { return !exchange.TransferActive(); }, 10s);
-    }
+    LinkTimers() : ScriptedLinkTest({100ms, 1ms}) {}
+    bool RunToEnd() { return rig.RunTransfer(); }
 };
 } // namespace
 
 TEST_F(LinkTimers, SilentRadioTimesOutAfterOnePeriod) {
-    const auto start = std::chrono::steady_clock::now();
     exchange.OnReadFromRadio();
     ASSERT_TRUE(form.locked);
     form.controlsEnabled = false;
     ASSERT_TRUE(RunToEnd());
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+    // 500 ms before the port opens, 100 before the watchdog starts, then one period.
+    EXPECT_EQ(clock.Elapsed(), 700ms);
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
     EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_FALSE(form.locked);
@@ -244,11 +241,10 @@ TEST_F(LinkTimers, SilentRadioTimesOutAfterOnePeriod) {
 }
 
 TEST_F(LinkTimers, EachSilentPeriodSpendsOneRetry) {
-    const auto start = std::chrono::steady_clock::now();
     exchange.OnWriteToRadio();
     exchange.m_nRetry = 3;
     ASSERT_TRUE(RunToEnd());
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+    EXPECT_EQ(clock.Elapsed(), 200ms + 100ms + 3 * 100ms);
     EXPECT_EQ(exchange.m_nRetry, 0);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
 }
@@ -284,7 +280,7 @@ TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
     EXPECT_TRUE(first->m_bStopped);
     EXPECT_NE(exchange.m_pWatchdog, first);
     ASSERT_TRUE(RunToEnd());
-    loop.RunFor(250ms);
+    rig.RunFor(250ms);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
     EXPECT_TRUE(first->m_bWatchdogEnded);
 }
@@ -292,7 +288,7 @@ TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
 TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     exchange.OnReadFromRadio();
     exchange.EndLinkExchange();
-    loop.RunFor(300ms);
+    rig.RunFor(300ms);
     EXPECT_TRUE(form.prompt.Entries().empty());
     EXPECT_TRUE(exchange.m_pWatchdog->m_bWatchdogEnded);
 }
@@ -300,23 +296,23 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
 TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
     setenv("MERLIN_SERIAL_PORTS", "", 1);
     exchange.OnAutoSearch();
-    ASSERT_TRUE(loop.RunUntil([] { return !g_bSearching; }, 10s));
+    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.IsSearching(); }));
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
     EXPECT_EQ(exchange.m_nPortIndex, 256);
-    EXPECT_EQ(g_nComPort, 0);
+    EXPECT_EQ(exchange.ComPort(), 0);
     EXPECT_EQ(form.statusLine, "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz");
 }
 
 TEST_F(LinkTimers, SearchAfterAnEarlierCommandIsNotStoppedAtOnce) {
-    g_bStopRequest = true; // left behind by a read, a write, New, Open or Save
+    exchange.RequestStop(); // left behind by a read, a write, New, Open or Save
     exchange.OnAutoSearch();
     EXPECT_EQ(form.statusLine, "CHECKING : COM1 , 'AUTO STOP' Please Any Key ");
-    ASSERT_TRUE(loop.RunUntil([&] { return exchange.m_nPortIndex == 1; }, 5s));
-    EXPECT_TRUE(g_bSearching);
-    EXPECT_EQ(pty.Take(1), Bytes{0x32}); // the probe
+    ASSERT_TRUE(rig.RunUntil([&] { return exchange.m_nPortIndex == 1; }));
+    EXPECT_TRUE(exchange.IsSearching());
+    EXPECT_EQ(Sent(), Bytes{0x32}); // the probe
     exchange.OnAutoStop();
-    ASSERT_TRUE(loop.RunUntil([] { return !g_bStopRequest; }, 5s));
-    EXPECT_FALSE(g_bSearching);
+    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.m_state.g_bStopRequest; }));
+    EXPECT_FALSE(exchange.IsSearching());
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchStopped)});
     EXPECT_TRUE(exchange.m_pComm->IsOpen()); // the configured port, reopened
 }

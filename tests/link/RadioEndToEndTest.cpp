@@ -1,64 +1,30 @@
 // The whole link against the radio simulator over a pseudo-terminal, at real time: the serial
-// port, its watch thread, the exchange, the watchdog and the search, each fault of the radio
-// ending with its message once, and the program usable afterwards.
+// port, its watch thread, the exchange, the watchdog and the search. The radio's faults, one by
+// one, run on a simulated line and clock (RadioFaultsTest.cpp); the few here keep their
+// margins far from anything a slow machine could cross.
 
-#include "SimProcess.h"
+#include "RadioPlan.h"
 #include "TestLinkForm.h"
-#include "TestSupport.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
+#include "link/SerialLink.h"
 #include "plan/FileCommands.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempDir.h"
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 using namespace merlin;
 using namespace merlin::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct Row {
-    std::string frequency, decode, encode, scan;
-};
-
-// A plan worth checking: every kind of cell, and an unusual P-key function.
-const std::vector<Row> kPlan = {
-    {"26.3000", "None", "[001]  67.0", "Y"},
-    {"27.0000", "[038] 250.3", "None", "N"},
-    {"", "None", "None", "Y"},
-    {"29.9950", "[012] 100.0", "[012] 100.0", "N"},
-    {"27.1850", "[020] 131.8", "[003]  74.4", "Y"},
-    {"30.0000", "None", "[037] 241.8", "Y"},
-    {"", "[005]  79.7", "None", "N"},
-    {"28.5000", "None", "None", "Y"},
-    {"26.9650", "[030] 186.2", "[031] 192.8", "N"},
-    {"27.5550", "[009]  91.5", "None", "Y"},
-};
-constexpr int kPlanPKey = 13; // "CH QUICK"
-
-void FillTable(IChannelTable& table) {
-    for (int r = 0; r < kChannelCount; ++r) {
-        const Row& row = kPlan[static_cast<std::size_t>(r)];
-        table.SetCellText(r + 1, kColumnFrequency, row.frequency);
-        table.SetCellText(r + 1, kColumnDecode, row.decode);
-        table.SetCellText(r + 1, kColumnEncode, row.encode);
-        table.SetCellText(r + 1, kColumnScan, row.scan);
-    }
-}
-
-void ExpectPlanIn(const IChannelTable& table) {
-    for (int r = 0; r < kChannelCount; ++r) {
-        const Row& row = kPlan[static_cast<std::size_t>(r)];
-        EXPECT_EQ(table.CellText(r + 1, kColumnFrequency), row.frequency) << "row " << r + 1;
-        EXPECT_EQ(table.CellText(r + 1, kColumnDecode), row.decode) << "row " << r + 1;
-        EXPECT_EQ(table.CellText(r + 1, kColumnEncode), row.encode) << "row " << r + 1;
-        EXPECT_EQ(table.CellText(r + 1, kColumnScan), row.scan) << "row " << r + 1;
-    }
-}
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path);
@@ -70,10 +36,9 @@ std::string FileText(const std::string& path) {
 class RadioEndToEnd : public ::testing::Test {
 protected:
     RadioEndToEnd() {
-        ResetLinkGlobals();
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
-        exchange = std::make_unique<CLinkExchange>(plan, form, loop, clock);
+        exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
     }
     ~RadioEndToEnd() override { exchange.reset(); }
 
@@ -97,14 +62,10 @@ protected:
     }
     // A data file holding kPlan, for the simulator to start from.
     void MakePlanFile() {
-        CChannelPlan filePlan;
-        CMemoryTable table;
-        CPanelForm panelForm;
-        panelForm.panel = COptionPanel::StartUp(filePlan);
-        FillTable(table);
-        panelForm.panel.Select(kPKeyOption, kPlanPKey);
-        ASSERT_TRUE(filePlan.StoreTable(table, panelForm));
-        ASSERT_TRUE(SavePlanFile(dir / "radio.mrl", filePlan, panelForm.panel).Ok());
+        CChannelPlan filePlan = RadioPlan();
+        COptionPanel panel = COptionPanel::StartUp(filePlan);
+        panel.Select(kPKeyOption, kPlanPKey);
+        ASSERT_TRUE(SavePlanFile(dir / "radio.mrl", filePlan, panel).Ok());
     }
     void ExpectOnly(std::string_view text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(text)});
@@ -113,7 +74,8 @@ protected:
     TempDir dir;
     std::unique_ptr<SimProcess> sim;
     CEventLoop loop;
-    CRealClock clock;
+    CRealClock clock{loop};
+    CSerialLink port;
     CChannelPlan plan;
     TestLinkForm form{plan};
     std::unique_ptr<CLinkExchange> exchange;
@@ -176,9 +138,9 @@ TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     setenv("MERLIN_SERIAL_PORTS",
            (dir / "ttyNone0" + ":" + dir / "ttyNone1" + ":" + dir / "radio").c_str(), 1);
     exchange->OnAutoSearch();
-    ASSERT_TRUE(loop.RunUntil([] { return !g_bSearching; }, 20s));
+    ASSERT_TRUE(loop.RunUntil([&] { return !exchange->IsSearching(); }, 20s));
     ExpectOnly(LinkText::kSearchFound);
-    EXPECT_EQ(g_nComPort, 2);
+    EXPECT_EQ(exchange->ComPort(), 2);
     EXPECT_EQ(FileText(dir / "config/merlin/Merlin.CFG"), "2\n");
     EXPECT_EQ(form.portPane, "                   ComPort:3");
     EXPECT_TRUE(exchange->m_pComm->IsOpen()); // the port found stays open
@@ -188,40 +150,19 @@ TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     ExpectOnly(LinkText::kUploadComplete);
 }
 
-namespace {
-struct FaultCase {
-    const char* name;
-    std::vector<std::string> simArgs;
-    bool write;
-    std::string_view message;
-    std::chrono::milliseconds settle; // for answers still on their way after the end
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class RadioFaults : public RadioEndToEnd, public ::testing::WithParamInterface<FaultCase> {};
-} // namespace
-
-TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
-    const FaultCase& c = GetParam();
+// The watchdog at its real period, and a radio that drops the line: both end with the timeout,
+// and the next read goes through.
+TEST_F(RadioEndToEnd, SilentRadioAndHangUpEndWithTheTimeout) {
     MakePlanFile();
-    std::vector<std::string> args = c.simArgs;
-    args.insert(args.end(), {"--data", dir / "radio.mrl"});
-    StartSim(args);
-    FillTable(form.table); // a write that stops part way leaves the radio's plan as it was
-    form.SelectPKey(kPlanPKey);
-    if (c.write)
-        Write();
-    else
-        Read();
-    loop.RunFor(c.settle);
-    ExpectOnly(c.message);
+    StartSim({"--silent", "--data", dir / "radio.mrl"});
+    Read();
+    ExpectOnly(LinkText::kTimeout);
     EXPECT_FALSE(form.locked);
-    EXPECT_TRUE(form.controlsEnabled);
-
-    // The fault acted on one exchange only: the next read goes through.
+    sim.reset();
+    StartSim({"--hangup", "6", "--data", dir / "radio.mrl"});
+    form.prompt.Clear();
+    Read();
+    ExpectOnly(LinkText::kTimeout);
     form.prompt.Clear();
     form.table = CMemoryTable();
     Read();
@@ -229,24 +170,48 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     ExpectPlanIn(form.table);
 }
 
-// Steps count the radio's answers (see merlin-radiosim --help): read 1 = 0x7F, 4 = record 1,
-// 5 = its acknowledgement, 6 = record 2; write 4 = the answer to frame 1.
-INSTANTIATE_TEST_SUITE_P(
-    Link, RadioFaults,
-    ::testing::Values(
-        FaultCase{"SilentRead", {"--silent"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"SilentWrite", {"--silent"}, true, LinkText::kTimeout, 0ms},
-        FaultCase{"EchoOnlyRead", {"--echo-only"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"RefusedWriteStart", {"--refuse", "1"}, true, LinkText::kPleaseAgain, 0ms},
-        FaultCase{"RefusedReadStart", {"--refuse", "1"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{
-            "RefusedModelStepRetries", {"--refuse", "3"}, false, LinkText::kUploadComplete, 0ms},
-        FaultCase{"RefusedRecordCheck", {"--refuse", "5"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"WrongCheckAnswer", {"--wrong-check", "4"}, true, LinkText::kTimeout, 0ms},
-        FaultCase{"AnswerApartFromItsEcho", {"--split", "1"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"RecordInTwoBursts", {"--split", "4"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"LateAnswer", {"--late", "1"}, false, LinkText::kTimeout, 1500ms},
-        FaultCase{"HangUpInRead", {"--hangup", "6"}, false, LinkText::kTimeout, 0ms},
-        FaultCase{"HangUpInWrite", {"--hangup", "5"}, true, LinkText::kTimeout, 0ms},
-        FaultCase{"PacedRead", {"--pace"}, false, LinkText::kUploadComplete, 0ms}),
-    [](const auto& fault) { return fault.param.name; });
+// Each exchange has its own state, port, clock and event loop: two run side by side, each on a
+// thread of its own, and neither waits for the other's pauses.
+TEST(RadioSideBySide, TwoExchangesDriveTwoSimulatorsAtOnce) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    SimProcess first({"--link", dir / "radio1", "--pace"});
+    SimProcess second({"--link", dir / "radio2", "--pace"});
+    ASSERT_FALSE(first.Path().empty());
+    ASSERT_FALSE(second.Path().empty());
+    setenv("MERLIN_SERIAL_PORTS", (dir / "radio1" + ":" + dir / "radio2").c_str(), 1);
+
+    struct Side {
+        std::vector<std::string> texts;
+        CMemoryTable table;
+    };
+    std::array<Side, 2> sides;
+    std::atomic<int> started = 0;
+    const auto run = [&](int index) {
+        CEventLoop loop;
+        CRealClock clock(loop);
+        CSerialLink port;
+        CChannelPlan plan;
+        TestLinkForm form(plan);
+        CLinkExchange exchange(plan, form, loop, port, clock);
+        exchange.SetComPort(index);
+        FillTable(form.table);
+        ++started;
+        while (started < 2) // both begin together
+            std::this_thread::yield();
+        exchange.OnWriteToRadio();
+        loop.RunUntil([&] { return !exchange.TransferActive(); }, 30s);
+        form.table = CMemoryTable();
+        exchange.OnReadFromRadio();
+        loop.RunUntil([&] { return !exchange.TransferActive(); }, 30s);
+        sides[static_cast<std::size_t>(index)] = {form.prompt.Texts(), form.table};
+    };
+    std::thread a(run, 0), b(run, 1);
+    a.join();
+    b.join();
+    for (const Side& side : sides) {
+        EXPECT_EQ(side.texts, (std::vector<std::string>{std::string(LinkText::kDownloadComplete),
+                                                        std::string(LinkText::kUploadComplete)}));
+        ExpectPlanIn(side.table);
+    }
+}

@@ -5,7 +5,7 @@
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/OptionPanel.h"
-#include "plan/Prompt.h"
+#include "tests/support/PromptRecorder.h"
 
 #include <algorithm>
 #include <string>

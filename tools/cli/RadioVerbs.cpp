@@ -3,8 +3,8 @@
 #include "HeadlessLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "link/LinkGlobals.h"
 #include "link/LinkMessages.h"
+#include "link/SerialLink.h"
 #include "link/SerialPorts.h"
 #include "plan/FileCommands.h"
 
@@ -32,13 +32,14 @@ struct CRadioSession {
     CHeadlessForm form;
     CHeadlessLinkForm linkForm{form};
     CEventLoop loop;
-    CRealClock clock;
-    CLinkExchange exchange{form.plan, linkForm, loop, clock};
+    CRealClock clock{loop};
+    CSerialLink port;
+    CLinkExchange exchange{form.plan, linkForm, loop, port, clock};
 
-    explicit CRadioSession(std::optional<int> port) {
+    explicit CRadioSession(std::optional<int> portIndex) {
         exchange.LoadPortConfig();
-        if (port)
-            g_nComPort = *port;
+        if (portIndex)
+            exchange.SetComPort(*portIndex);
     }
 
     // Runs the started transfer to its end; true when it ended with `complete` and no error.
@@ -125,13 +126,13 @@ int RunWrite(const std::string& path, std::optional<int> port) {
 int RunSearch() {
     CRadioSession s(std::nullopt);
     s.exchange.OnAutoSearch();
-    if (!s.loop.RunUntil([] { return !g_bSearching; }, kSearchLimit)) {
+    if (!s.loop.RunUntil([&] { return !s.exchange.IsSearching(); }, kSearchLimit)) {
         std::cerr << "merlin-cli: the search did not end in time\n";
         return 1;
     }
     if (!s.linkForm.prompt.Saw(LinkText::kSearchFound))
         return 1;
-    const int index = g_nComPort;
+    const int index = s.exchange.ComPort();
     std::printf("COM%d\t%s\n", index + 1, PortDevicePath(index).value_or("").c_str());
     return 0;
 }

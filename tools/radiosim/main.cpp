@@ -1,5 +1,6 @@
 // merlin-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and demonstrations.
 
+#include "RadioLine.h"
 #include "RadioModel.h"
 #include "plan/KSDataMng.h"
 
@@ -33,9 +34,8 @@ void OnSignal(int) {
 
 struct Options {
     std::string link, data, dump;
-    bool pace = false, silent = false, echoOnly = false;
-    int refuse = 0, wrongCheck = 0, split = 0, late = 0, hangup = 0;
-    int splitPauseMs = 30, lateMs = 2500, faultExchanges = 1;
+    bool pace = false;
+    RadioFaults faults;
 };
 
 // The master side of a pseudo-terminal. The simulator also keeps the other side open, so that
@@ -168,53 +168,20 @@ int Run(const Options& o) {
     if (!pty.Open(o.link))
         return 1;
     COutput out(o.pace);
-    auto lastByte = Clock::now();
+    CRadioLine line(radio, o.faults);
     std::uint8_t buffer[512];
+    std::vector<CRadioLine::Chunk> replies;
     while (!g_stop) {
         pollfd pf{pty.Fd(), POLLIN, 0};
         const int ready = poll(&pf, 1, out.MsToNext());
         bool hangUp = false;
         if (ready > 0 && (pf.revents & POLLIN)) {
             const ssize_t n = ::read(pty.Fd(), buffer, sizeof buffer);
-            const auto now = Clock::now();
-            std::vector<std::uint8_t> reply;
-            for (ssize_t i = 0; i < n && !hangUp; ++i) {
-                const std::uint8_t b = buffer[i];
-                auto answer = radio.Feed(b);
-                const bool faulty = o.faultExchanges == 0 || radio.Exchanges() <= o.faultExchanges;
-                if (faulty && o.silent)
-                    continue;
-                reply.push_back(b); // the echo
-                if (!answer || (faulty && o.echoOnly))
-                    continue;
-                const int step = answer->step;
-                auto& bytes = answer->bytes;
-                if (faulty && step == o.hangup) {
-                    hangUp = true;
-                } else if (faulty && step == o.refuse) {
-                    bytes = {0xFF};
-                } else if (faulty && step == o.wrongCheck) {
-                    bytes[0] ^= 0xA5;
-                }
-                if (hangUp)
-                    break;
-                if (faulty && step == o.late) {
-                    out.At(now, std::move(reply));
-                    out.At(now + std::chrono::milliseconds(o.lateMs), std::move(bytes));
-                    reply.clear();
-                } else if (faulty && step == o.split) {
-                    reply.insert(reply.end(), bytes.begin(), bytes.end());
-                    const auto half = reply.begin() + static_cast<std::ptrdiff_t>(reply.size() / 2);
-                    out.At(now, {reply.begin(), half});
-                    out.At(now + std::chrono::milliseconds(o.splitPauseMs), {half, reply.end()});
-                    reply.clear();
-                } else {
-                    reply.insert(reply.end(), bytes.begin(), bytes.end());
-                }
-            }
-            if (n > 0)
-                lastByte = now;
-            out.At(now, std::move(reply));
+            replies.clear();
+            hangUp = !line.Receive(buffer, n > 0 ? static_cast<std::size_t>(n) : 0, Clock::now(),
+                                   replies);
+            for (auto& chunk : replies)
+                out.At(chunk.at, std::move(chunk.bytes));
             if (radio.TakeWriteCompleted() && !o.dump.empty())
                 Dump(o.dump, radio);
         }
@@ -222,15 +189,13 @@ int Run(const Options& o) {
             // Drop the line in the middle of the exchange, then offer a fresh one.
             pty.Close();
             out.Clear();
-            radio.Reset();
             std::this_thread::sleep_for(100ms);
             if (!pty.Open(o.link))
                 return 1;
             continue;
         }
         out.FlushDue(pty.Fd());
-        if (Clock::now() - lastByte > 1s && out.Empty())
-            radio.Reset(); // a transfer abandoned by the program: wait for the next one
+        line.Idle(Clock::now(), !out.Empty());
     }
     pty.Close();
     if (!o.link.empty())
@@ -266,27 +231,29 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_flag("--pace", o.pace, "send at the pace of a 9600-baud line (10 bit times a byte)");
     auto* faults = app.add_option_group("Faults");
-    faults->add_flag("--silent", o.silent, "neither echo nor answer");
-    faults->add_flag("--echo-only", o.echoOnly, "echo every byte, never answer");
-    faults->add_option("--refuse", o.refuse, "answer 0xFF at STEP")->type_name("STEP");
+    faults->add_flag("--silent", o.faults.silent, "neither echo nor answer");
+    faults->add_flag("--echo-only", o.faults.echoOnly, "echo every byte, never answer");
+    faults->add_option("--refuse", o.faults.refuse, "answer 0xFF at STEP")->type_name("STEP");
     faults
-        ->add_option("--wrong-check", o.wrongCheck,
+        ->add_option("--wrong-check", o.faults.wrongCheck,
                      "answer a wrong value at STEP (for a "
                      "write, a wrong check byte)")
         ->type_name("STEP");
-    faults->add_option("--split", o.split, "send the reply at STEP (echo and answer) as two bursts")
-        ->type_name("STEP");
-    faults->add_option("--split-pause", o.splitPauseMs, "pause between the two bursts, ms")
-        ->capture_default_str();
-    faults->add_option("--late", o.late, "send the answer at STEP late")->type_name("STEP");
-    faults->add_option("--late-ms", o.lateMs, "how late, ms")->capture_default_str();
     faults
-        ->add_option("--hangup", o.hangup,
+        ->add_option("--split", o.faults.split,
+                     "send the reply at STEP (echo and answer) as two bursts")
+        ->type_name("STEP");
+    faults->add_option("--split-pause", o.faults.splitPauseMs, "pause between the two bursts, ms")
+        ->capture_default_str();
+    faults->add_option("--late", o.faults.late, "send the answer at STEP late")->type_name("STEP");
+    faults->add_option("--late-ms", o.faults.lateMs, "how late, ms")->capture_default_str();
+    faults
+        ->add_option("--hangup", o.faults.hangup,
                      "close the terminal instead of answering at STEP, then open a new one "
                      "(printing its path and moving --link to it)")
         ->type_name("STEP");
     faults
-        ->add_option("--fault-exchanges", o.faultExchanges,
+        ->add_option("--fault-exchanges", o.faults.faultExchanges,
                      "how many exchanges the faults act on; 0 for all of them")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);

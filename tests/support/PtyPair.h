@@ -1,74 +1,17 @@
 #pragma once
-// Pieces the link's tests share: a private temporary folder, the link's process-wide values put
-// back to their start, a clock that only records, and a pseudo-terminal pair.
-
-#include "link/LinkClock.h"
-#include "link/LinkGlobals.h"
+// A pseudo-terminal for tests that drive the real serial code.
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <mutex>
 #include <poll.h>
-#include <stdlib.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
 
 namespace merlin::test {
-
-// A folder of the test's own (tests run in parallel), removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        char name[] = "/tmp/merlin-link-XXXXXX";
-        m_path = mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-inline void ResetLinkGlobals() {
-    g_nHandshake = 0;
-    g_nFrameCount = 10;
-    g_bTransferDone = false;
-    g_bErrorShown = false;
-    g_byLastRawByte = 0;
-    g_bCheckPending = false;
-    g_byExpectedCheck = 0;
-    g_bSearching = false;
-    g_bRadioFound = false;
-    g_bStopRequest = false;
-    g_nComPort = 0;
-}
-
-// Records the protocol's pauses instead of sleeping.
-class RecordingClock : public ILinkClock {
-public:
-    void Sleep(std::chrono::milliseconds pause) override {
-        std::lock_guard lock(m_mutex);
-        m_total += pause;
-    }
-    void Yield() override {}
-    std::chrono::milliseconds Total() {
-        std::lock_guard lock(m_mutex);
-        return m_total;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::chrono::milliseconds m_total{0};
-};
 
 // A pseudo-terminal: the program opens Path(), the test plays the other end on the master.
 class PtyPair {

@@ -1,0 +1,120 @@
+// Each fault of the radio, on the simulator's radio in this process and a clock the test moves:
+// the transfer ends with its message once, and the program is usable afterwards. No outcome
+// depends on how fast the machine runs.
+
+#include "RadioPlan.h"
+#include "ScriptedLinkFixture.h"
+#include "link/LinkMessages.h"
+
+using namespace merlin;
+using namespace merlin::test;
+using namespace std::chrono_literals;
+
+namespace {
+struct FaultCase {
+    const char* name;
+    sim::RadioFaults faults;
+    bool pace;
+    bool write;
+    std::string_view message;
+    std::chrono::milliseconds settle; // for answers still on their way after the end
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+sim::RadioFaults Silent() {
+    sim::RadioFaults f;
+    f.silent = true;
+    return f;
+}
+sim::RadioFaults EchoOnly() {
+    sim::RadioFaults f;
+    f.echoOnly = true;
+    return f;
+}
+sim::RadioFaults At(int sim::RadioFaults::*fault, int step) {
+    sim::RadioFaults f;
+    f.*fault = step;
+    return f;
+}
+
+class RadioFaults : public ScriptedLinkTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void Transfer(bool write) {
+        write ? exchange.OnWriteToRadio() : exchange.OnReadFromRadio();
+        ASSERT_TRUE(form.locked) << "the transfer did not start";
+        ASSERT_TRUE(rig.RunTransfer());
+    }
+    void ExpectOnly(std::string_view text) {
+        EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(text)});
+    }
+};
+} // namespace
+
+TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
+    const FaultCase& c = GetParam();
+    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.SwitchOn(c.faults, c.pace);
+    FillTable(form.table); // a write that stops part way leaves the radio's plan as it was
+    form.SelectPKey(kPlanPKey);
+    Transfer(c.write);
+    rig.RunFor(c.settle);
+    ExpectOnly(c.message);
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.controlsEnabled);
+
+    // The fault acted on one exchange only: the next read goes through.
+    form.prompt.Clear();
+    form.table = CMemoryTable();
+    Transfer(false);
+    ExpectOnly(LinkText::kUploadComplete);
+    ExpectPlanIn(form.table);
+}
+
+// Steps count the radio's answers (see merlin-radiosim --help): read 1 = 0x7F, 4 = record 1,
+// 5 = its acknowledgement, 6 = record 2; write 4 = the answer to frame 1.
+using F = sim::RadioFaults;
+INSTANTIATE_TEST_SUITE_P(
+    Link, RadioFaults,
+    ::testing::Values(
+        FaultCase{"SilentRead", Silent(), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"SilentWrite", Silent(), false, true, LinkText::kTimeout, 0ms},
+        FaultCase{"EchoOnlyRead", EchoOnly(), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"RefusedWriteStart", At(&F::refuse, 1), false, true, LinkText::kPleaseAgain, 0ms},
+        FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"RefusedModelStepRetries", At(&F::refuse, 3), false, false,
+                  LinkText::kUploadComplete, 0ms},
+        FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kTimeout, 0ms},
+        FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout,
+                  0ms},
+        FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout, 1500ms},
+        FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout, 0ms},
+        FaultCase{"PacedRead", {}, true, false, LinkText::kUploadComplete, 0ms}),
+    [](const auto& fault) { return fault.param.name; });
+
+// The scripted line's own faults: a device that takes part of what is written and then fails,
+// and one that is unplugged mid-transfer. Both end with the timeout, and the table unlocks.
+TEST_F(ScriptedLinkTest, LineThatFailsAfterSomeBytesEndsWithTheTimeout) {
+    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.SwitchOn();
+    rig.line.FailAfter(40); // in the third frame of a write
+    FillTable(form.table);
+    exchange.OnWriteToRadio();
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+    EXPECT_FALSE(form.locked);
+}
+
+TEST_F(ScriptedLinkTest, LineThatHangsUpEndsWithTheTimeout) {
+    exchange.OnReadFromRadio();
+    Deliver({0x32, 0x7F});
+    rig.line.HangUp();
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+    EXPECT_FALSE(form.locked);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The exchange on a line the test plays burst by burst, with a clock that moves only when the
+// test runs it: no pseudo-terminal, no real time.
+
+#include "tests/support/LinkRig.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace merlin::test {
+
+class ScriptedLinkTest : public ::testing::Test {
+protected:
+    using Bytes = std::vector<std::uint8_t>;
+
+    explicit ScriptedLinkTest(LinkTiming timing = {}) : rig(timing) {
+        setenv("MERLIN_SERIAL_PORTS", (dir / "line").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+
+    void Deliver(const Bytes& burst) { rig.line.Deliver(burst); }
+    // What the exchange has sent since the last look.
+    Bytes Sent() { return rig.line.TakeSent(); }
+
+    TempDir dir;
+    LinkRig rig;
+    CChannelPlan& plan = rig.plan;
+    TestLinkForm& form = rig.form;
+    CLinkExchange& exchange = rig.exchange;
+    CManualClock& clock = rig.clock;
+};
+
+} // namespace merlin::test

@@ -1,0 +1,45 @@
+#pragma once
+// The radio at the far end of a line: every byte the program sends goes through the radio
+// model, and what the radio sends back (its echo of each byte, then its answer) comes out as
+// chunks, each with the moment it is due, the fault switches applied. The simulator plays it
+// on a pseudo-terminal in real time; the link's tests play it on a clock of their own.
+
+#include "RadioModel.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace merlin::sim {
+
+struct RadioFaults {
+    bool silent = false, echoOnly = false;
+    int refuse = 0, wrongCheck = 0, split = 0, late = 0, hangup = 0;
+    int splitPauseMs = 30, lateMs = 2500;
+    int faultExchanges = 1; // how many exchanges the faults act on; 0 for all
+};
+
+class CRadioLine {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Chunk {
+        TimePoint at;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    CRadioLine(CRadioModel& radio, RadioFaults faults) : m_radio(radio), m_faults(faults) {}
+
+    // Takes bytes that arrived at `now` and appends what the radio sends in reply. False when
+    // the radio drops the line here instead of answering; the rest of the bytes are not taken.
+    bool Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now, std::vector<Chunk>& out);
+    // A transfer that the program abandoned: after a second without a byte and with nothing
+    // left to send, the radio waits for a new one.
+    void Idle(TimePoint now, bool sending);
+
+private:
+    CRadioModel& m_radio;
+    RadioFaults m_faults;
+    TimePoint m_lastByte{};
+};
+
+} // namespace merlin::sim
