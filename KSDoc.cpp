@@ -1,19 +1,17 @@
 #include "KSDoc.h"
 
-#include <array>
-#include <fstream>
+#include "plan/RegularFile.h"
 
 namespace merlin {
 
 bool CKSDoc::OnOpenDocument(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read without waiting: a FIFO or a device named on the command line must not hang start-up.
+    const FileStart start = ReadFileStart(path, 4);
+    if (start.error)
         return false;
-    std::array<char, 4> bytes{};
-    in.read(bytes.data(), bytes.size());
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(in.gcount()); ++i)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    for (std::size_t i = 0; i < start.bytes.size(); ++i)
+        v |= static_cast<std::uint32_t>(start.bytes[i]) << (8 * i);
     m_nValue = static_cast<std::int32_t>(v);
     return true;
 }

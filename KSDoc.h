@@ -14,7 +14,7 @@ public:
         return true;
     }
     // A file named on the command line: its first four bytes, little-endian, become the integer.
-    // The plan is not loaded from it. False when the file cannot be read.
+    // The plan is not loaded from it. False when it is no regular file or cannot be read.
     bool OnOpenDocument(const std::string& path);
 
     std::int32_t Value() const { return m_nValue; }

@@ -1,7 +1,7 @@
 #include "link/PortConfig.h"
 
-#include <cerrno>
-#include <climits>
+#include "link/SerialPorts.h"
+
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -10,41 +10,71 @@
 namespace merlin {
 
 namespace {
-std::string ConfigHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        return xdg;
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ParentOf(const std::string& path) {
+    const auto end = path.find_last_not_of('/');
+    const auto slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
+    return slash == std::string::npos ? std::string() : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The configuration home, and the folder that must already exist for it to be made.
+struct ConfigHome {
+    std::string path;
+    std::string base;
+};
+
+ConfigHome FindConfigHome() {
+    // A relative XDG_CONFIG_HOME is to be ignored.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        return {xdg, ParentOf(xdg)};
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* pw = getpwuid(getuid());
         home = pw ? pw->pw_dir : nullptr;
     }
-    return home && *home ? std::string(home) + "/.config" : std::string();
+    if (!home || !*home)
+        return {};
+    return {std::string(home) + "/.config", home};
 }
 
-void MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-    mkdir(path.c_str(), 0755);
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 } // namespace
 
 std::string PortConfigPath() {
-    const std::string home = ConfigHome();
-    if (home.empty())
+    const ConfigHome home = FindConfigHome();
+    if (home.path.empty() || (!IsFolder(home.path) && !IsFolder(home.base)))
         return {};
-    const std::string folder = home + "/merlin";
-    MakeFolders(folder);
+    ::mkdir(home.path.c_str(), 0700);
+    const std::string folder = home.path + "/merlin";
+    ::mkdir(folder.c_str(), 0755);
     return folder + "/Merlin.CFG";
 }
 
-std::optional<int> ParsePortConfig(const std::string& text) {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+std::optional<int> ParsePortConfig(std::string_view text) {
+    if (text.size() > kPortConfigMaxSize)
         return std::nullopt;
-    return static_cast<int>(value);
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t digits = i;
+    int value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value >= kPortIndexCount)
+            return std::nullopt;
+    }
+    if (i == digits || (negative && value != 0))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace merlin

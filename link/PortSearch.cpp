@@ -6,12 +6,13 @@
 #include "link/LinkTrace.h"
 #include "link/PortConfig.h"
 #include "link/SerialPorts.h"
+#include "plan/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <span>
+#include <string_view>
 
 namespace merlin {
 
@@ -29,16 +30,17 @@ void CLinkExchange::LoadPortConfig() {
     const std::string path = PortConfigPath();
     if (path.empty())
         return; // nowhere to keep it: index 0, no file
-    std::ifstream in(path);
-    if (!in) {
+    const FileStart file = ReadFileStart(path, kPortConfigMaxSize);
+    if (file.error == ENOENT) {
         m_state.g_nComPort = 0;
         WritePortConfig(0);
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        if (const auto index = ParsePortConfig(text.str()))
+    } else if (file.error == 0 && file.whole) {
+        const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
+                                    file.bytes.size());
+        if (const auto index = ParsePortConfig(text))
             m_state.g_nComPort = *index;
     }
+    // Anything else (not a regular file, unreadable, too long) is not ours to rewrite.
     LinkTrace("Comport = %d\n", m_state.g_nComPort.load());
 }
 
@@ -46,10 +48,12 @@ void CLinkExchange::WritePortConfig(int index) {
     const std::string path = PortConfigPath();
     if (path.empty())
         return;
-    std::ofstream out(path, std::ios::trunc);
-    out << index << '\n';
-    if (!out)
-        std::cerr << path << ": the port could not be saved\n";
+    const std::string line = std::to_string(index) + "\n";
+    const FilePatch text[] = {
+        {0, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size())}};
+    const FileWriteResult written = WriteFileReplacing(path, text, false);
+    if (!written.Ok())
+        std::cerr << path << ": the port could not be saved (" << ErrorText(written.error) << ")\n";
 }
 
 void CLinkExchange::OnAutoSearch() {

@@ -1,14 +1,12 @@
 #include "plan/KSDataMng.h"
 
+#include "plan/RegularFile.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <span>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace merlin {
@@ -16,54 +14,6 @@ namespace merlin {
 namespace L = DataFileLayout;
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
-// Reads up to n bytes at offset; returns the count read, or -1 with errno set.
-ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t n, off_t offset) {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t got = ::pread(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
-}
-
-bool WriteAt(int fd, std::span<const std::uint8_t> data, std::size_t offset) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t put =
-            ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
 
 std::array<std::uint8_t, 8> DoubleToLittleEndian(double value) {
     auto bits = std::bit_cast<std::uint64_t>(value);
@@ -118,7 +68,15 @@ std::string DataFileResult::Message(const std::string& fileName) const {
 }
 
 std::string DataFileResult::Reason() const {
-    return error ? std::strerror(error) : std::string();
+    return ErrorText(error);
+}
+
+std::string DataFileResult::Diagnostic(const std::string& fileName) const {
+    const bool embedded =
+        status == DataFileStatus::ReadError || status == DataFileStatus::WriteError;
+    if (embedded || error == 0)
+        return Message(fileName);
+    return Message(fileName) + " (" + Reason() + ")";
 }
 
 DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& plan,
@@ -165,18 +123,12 @@ DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& p
 }
 
 DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel) {
-    // Non-blocking so that a FIFO or a device named by mistake cannot hang the program.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {DataFileStatus::CantRead, errno};
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return {DataFileStatus::CantRead, errno};
-    if (!S_ISREG(st.st_mode))
-        return {DataFileStatus::CantRead, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
+    OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened.fd)
+        return {DataFileStatus::CantRead, opened.error};
 
     std::vector<std::uint8_t> file(L::kFileSize);
-    const ssize_t got = ReadAt(fd.get(), file.data(), file.size(), 0);
+    const ssize_t got = ReadAt(opened.fd.get(), file.data(), file.size(), 0);
     if (got < 0)
         return {DataFileStatus::ReadError, errno};
     file.resize(static_cast<std::size_t>(got));
@@ -186,10 +138,6 @@ DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COption
 
 DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
                              const COptionPanel& panel) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        return {DataFileStatus::CantMake, errno};
-
     std::array<std::uint8_t, L::kBannerSize + L::kVersionSize> head{};
     std::copy(L::kBannerText.begin(), L::kBannerText.end(), head.begin());
     std::copy(L::kVersionText.begin(), L::kVersionText.end(), head.begin() + L::kVersion);
@@ -218,19 +166,23 @@ DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
     std::copy(toneB.begin(), toneB.end(), tail.begin() + (L::kToneB - L::kSystemBlock));
     const std::uint8_t endMark = L::kEndMarkValue;
 
-    const bool written = WriteAt(fd.get(), head, L::kBanner) &&
-                         WriteAt(fd.get(), options, L::kFormatId) &&
-                         WriteAt(fd.get(), plan.m_ChannelBlock, L::kChannelBlock) &&
-                         WriteAt(fd.get(), tail, L::kSystemBlock) &&
-                         WriteAt(fd.get(), std::span(&endMark, 1), L::kEndMark);
-    if (!written)
-        return {DataFileStatus::WriteError, errno};
-    // Delayed write errors (a full disk over NFS, say) show up only at sync or close.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return {DataFileStatus::WriteError, errno};
-    if (::close(fd.release()) != 0)
-        return {DataFileStatus::WriteError, errno};
-    return {};
+    const FilePatch patches[] = {
+        {L::kBanner, head},
+        {L::kFormatId, options},
+        {L::kChannelBlock, plan.m_ChannelBlock},
+        {L::kSystemBlock, tail},
+        {L::kEndMark, std::span(&endMark, 1)},
+    };
+    const FileWriteResult written = WriteFileReplacing(path, patches, true);
+    switch (written.stage) {
+    case FileWriteResult::Stage::Done:
+        return {};
+    case FileWriteResult::Stage::Make:
+        return {DataFileStatus::CantMake, written.error};
+    case FileWriteResult::Stage::Write:
+        break;
+    }
+    return {DataFileStatus::WriteError, written.error};
 }
 
 std::string FileNameOf(const std::string& path) {

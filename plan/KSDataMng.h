@@ -21,7 +21,8 @@
 //  1831    216   not written
 //  2047      1   0xFF
 //
-// Save never truncates: bytes it does not write keep what an existing file held there.
+// Save never truncates: bytes it does not write keep what an existing file held there. It
+// replaces the file whole (WriteFileReplacing), so a failed Save leaves the old file as it was.
 
 #include "plan/ChannelPlan.h"
 #include "plan/OptionPanel.h"
@@ -66,22 +67,25 @@ static_assert(kEndMark == kFileSize - 1);
 
 enum class DataFileStatus {
     Ok,
-    CantRead,   // the file could not be opened for reading
+    CantRead,   // the file could not be opened for reading, or is no regular file
     BadFile,    // identifier, byte 144 or byte 145 wrong
     ReadError,  // the system failed in the middle of reading; the plan may be partly replaced
-    CantMake,   // the file could not be created or opened for writing
-    WriteError, // the system failed in the middle of writing
+    CantMake,   // the file could not be created or opened for writing, or is no regular file
+    WriteError, // the system failed in the middle of writing; an existing file is unchanged
+                // unless it could only be patched in place
 };
 
 struct DataFileResult {
     DataFileStatus status = DataFileStatus::Ok;
-    int error = 0; // errno of the failing call, 0 when none
+    int error = 0; // errno of the failing call or kNotRegularFile, 0 when none
 
     bool Ok() const { return status == DataFileStatus::Ok; }
     // The text shown to the user; fileName is the name without folder.
     std::string Message(const std::string& fileName) const;
     // The system's reason, for a diagnostic line; empty when there is none.
     std::string Reason() const;
+    // The message with the reason added where the message does not already give it.
+    std::string Diagnostic(const std::string& fileName) const;
 };
 
 // Open's checks and reading: the format check, then every field into the plan and the option

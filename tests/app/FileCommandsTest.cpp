@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 using namespace merlin;
 using merlin::test::AppFixture;
@@ -66,6 +67,17 @@ TEST_F(AppFixture, OpenRefusesWhatIsNotADataFileAndCancelChangesNothing) {
               (std::vector<std::string>{"\"plan.mrl\" bad file!.", "Can't read file."}));
     EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(Cell(1, kColumnFrequency), "26.5000");
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+}
+
+TEST_F(AppFixture, SaveAndOpenRefuseAFifoWithTheirMessagesInsteadOfWaiting) {
+    const std::string fifo = Path("fifo.mrl");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    dialogs.QueueAnswer(fifo);
+    frame->OnCommand(ID_FILE_SAVE);
+    dialogs.QueueAnswer(fifo);
+    frame->OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Can't make file.", "Can't read file."}));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
 }
 

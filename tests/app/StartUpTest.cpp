@@ -1,9 +1,13 @@
 #include "AppFixture.h"
 
+#include "KSDoc.h"
 #include "plan/ValueTables.h"
 
 #include <QProgressBar>
 #include <QScreen>
+
+#include <fstream>
+#include <sys/stat.h>
 
 using namespace merlin;
 using merlin::test::AppFixture;
@@ -81,4 +85,45 @@ TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
     EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(frame->PortPaneText(), QString());
     EXPECT_EQ(Cell(1, kColumnCh), "P0");
+}
+
+TEST(Document, KeepsTheFirstBytesOfARegularFileAndRefusesAnythingElse) {
+    QTemporaryDir dir;
+    const auto path = [&](const char* name) {
+        return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
+    };
+    std::ofstream(path("five.dat"), std::ios::binary) << "\x01\x02\x03\x04\x05";
+    std::ofstream(path("one.dat"), std::ios::binary) << "\x07";
+    ASSERT_EQ(mkfifo(path("fifo.dat").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        bool opened;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {path("five.dat"), true, 0x04030201},
+        {path("one.dat"), true, 7},
+        {path("missing.dat"), false, 0},
+        {path("fifo.dat"), false, 0}, // would wait for a writer
+        {"/dev/zero", false, 0},
+        {dir.path().toStdString(), false, 0},
+    };
+    for (const auto& c : cases) {
+        CKSDoc doc;
+        EXPECT_EQ(doc.OnOpenDocument(c.path), c.opened) << c.path;
+        EXPECT_EQ(doc.Value(), c.value) << c.path;
+    }
+}
+
+TEST(StartUp, AFifoOnTheCommandLineEndsStartUpWithItsMessage) {
+    test::EnsureApp();
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("plan.mrl"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    PromptRecorder prompt;
+    FileDialogRecorder dialogs;
+    CKSApp app{&prompt, &dialogs};
+    EXPECT_FALSE(app.InitInstance({fifo}));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Failed to open document."});
+    EXPECT_EQ(app.MainFrame(), nullptr);
 }

@@ -3,12 +3,16 @@
 set -u
 cli=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap 'chmod -R u+rwx "$dir"; rm -rf "$dir"' EXIT
 failures=0
+checks=0
+skipped=0
 check() { # description, then a command that must succeed
     local what=$1; shift
+    checks=$((checks + 1))
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
+skip() { echo "skipped: $1 ($2)"; skipped=$((skipped + 1)); }
 
 check "new writes 2048 bytes" bash -c "'$cli' new '$dir/a.mrl' && [ \$(stat -c %s '$dir/a.mrl') -eq 2048 ]"
 expected=$(printf 'P%d\t\tNone\tNone\tY\n' 0 1 2 3 4 5 6 7 8 9; printf 'PKEY\tSCRAMBLE\nMODEL\tZEN446PMR')
@@ -18,8 +22,42 @@ printf 'not a data file' > "$dir/bad.mrl"
 check "show rejects a bad file" bash -c "! '$cli' show '$dir/bad.mrl' 2>'$dir/err' && grep -qx '\"bad.mrl\" bad file!.' '$dir/err'"
 check "show reports a missing file" bash -c "! '$cli' show '$dir/none.mrl' 2>'$dir/err' && grep -q \"^Can't read file.\" '$dir/err'"
 check "new reports a folder that does not exist" bash -c "! '$cli' new '$dir/x/y.mrl' 2>'$dir/err' && grep -q \"^Can't make file.\" '$dir/err'"
+
+mkfifo "$dir/fifo.mrl"
+check "new refuses a FIFO at once and says why" bash -c "! timeout 20 '$cli' new '$dir/fifo.mrl' 2>'$dir/err' && grep -qx \"Can't make file. (not a regular file)\" '$dir/err'"
+check "show refuses a folder and says why" bash -c "! '$cli' show '$dir' 2>'$dir/err' && grep -qx \"Can't read file. (Is a directory)\" '$dir/err'"
+# Writing past one 1024-byte block fails as on a full disk; the shell ignores the signal for it.
+check "a write error gives its reason once and leaves no file" bash -c "
+    ! (trap '' XFSZ; ulimit -f 1; exec '$cli' new '$dir/big.mrl') 2>'$dir/err' &&
+    [ \"\$(cat '$dir/err')\" = 'An error occurred while writing \"big.mrl\": File too large.' ] &&
+    [ -z \"\$(ls -A '$dir' | grep big)\" ]"
+
+# Permissions as an ordinary user sees them: root would not be stopped by a folder's mode.
+as_user() { "$@"; }
+user_ok=yes
+mkdir "$dir/user"
+if [ "$(id -u)" = 0 ]; then
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+        as_user() { setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups "$@"; }
+        chmod 711 "$dir"
+        chown nobody "$dir/user"
+    else
+        user_ok="no setpriv or no user nobody"
+    fi
+fi
+export -f as_user
+if [ "$user_ok" = yes ] && ! as_user test -x "$cli"; then user_ok="the ordinary user cannot run $cli"; fi
+if [ "$user_ok" = yes ]; then
+    as_user "$cli" new "$dir/user/old.mrl"
+    as_user chmod 555 "$dir/user"
+    check "new in a folder that takes no new file says why" bash -c "! as_user '$cli' new '$dir/user/new.mrl' 2>'$dir/err' && grep -qx \"Can't make file. (Permission denied)\" '$dir/err' && [ ! -e '$dir/user/new.mrl' ]"
+    check "new there over a file the user may write saves it in place" bash -c "as_user '$cli' new '$dir/user/old.mrl' && as_user '$cli' show '$dir/user/old.mrl' >/dev/null"
+else
+    skip "permissions as an ordinary user" "$user_ok"
+fi
+
 check "help names the verbs" bash -c "'$cli' --help | grep -q show"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
 
-echo "$(( 7 - failures )) passed, $failures failed"
+echo "$((checks - failures)) passed, $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ]

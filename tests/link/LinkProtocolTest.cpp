@@ -4,11 +4,13 @@
 
 #include "ScriptedLinkFixture.h"
 #include "link/LinkMessages.h"
+#include "link/PortConfig.h"
 #include "plan/ValueTables.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace merlin;
 using namespace merlin::test;
@@ -402,28 +404,94 @@ class PortConfigFile : public LinkProtocol,
                        public ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(PortConfigFile, LoadsTheIndexOrKeepsZero) {
+    const auto path = dir / "config/merlin/Merlin.CFG";
     std::filesystem::create_directories(dir / "config/merlin");
     if (GetParam().first) {
-        std::ofstream out(dir / "config/merlin/Merlin.CFG");
+        std::ofstream out(path);
         out << GetParam().first;
     }
     exchange.LoadPortConfig();
     EXPECT_EQ(exchange.ComPort(), GetParam().second);
-    if (!GetParam().first) {
-        std::ifstream in(dir / "config/merlin/Merlin.CFG");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text, "0\n");
-    }
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // Made when missing; never rewritten when there.
+    EXPECT_EQ(text, GetParam().first ? GetParam().first : "0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, PortConfigFile,
                          ::testing::Values(std::pair<const char*, int>{nullptr, 0},
                                            std::pair<const char*, int>{"4\n", 4},
+                                           std::pair<const char*, int>{"255\n", 255},
                                            std::pair<const char*, int>{"abc\n", 0},
+                                           std::pair<const char*, int>{"256\n", 0},
+                                           std::pair<const char*, int>{"-1\n", 0},
                                            std::pair<const char*, int>{"99999999999\n", 0}));
 
-TEST_F(LinkProtocol, MissingConfigFolderIsMade) {
-    setenv("XDG_CONFIG_HOME", (dir / "deep/er/config").c_str(), 1);
-    exchange.LoadPortConfig();
-    EXPECT_TRUE(std::filesystem::exists(dir / "deep/er/config/merlin/Merlin.CFG"));
+TEST_F(LinkProtocol, ConfigFileThatIsNoShortRegularFileGivesZeroAndStaysAsItIs) {
+    namespace fs = std::filesystem;
+    const std::string tooLong = "4" + std::string(kPortConfigMaxSize, ' ') + "\n";
+    for (const std::string kind : {"fifo", "folder", "zero", "huge", "long"}) {
+        SCOPED_TRACE(kind);
+        const fs::path home = dir / kind;
+        const fs::path path = home / "merlin/Merlin.CFG";
+        fs::create_directories(path.parent_path());
+        if (kind == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (kind == "folder") {
+            fs::create_directories(path);
+        } else if (kind == "zero") {
+            fs::create_symlink("/dev/zero", path);
+        } else if (kind == "huge") {
+            std::ofstream(path) << "4\n";
+            fs::resize_file(path, std::uintmax_t{1} << 30); // sparse: costs no disk
+        } else {
+            std::ofstream(path) << tooLong;
+        }
+        const auto type = fs::symlink_status(path).type();
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        exchange.LoadPortConfig(); // must neither wait nor read without end
+        EXPECT_EQ(exchange.ComPort(), 0);
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        if (kind == "huge") {
+            EXPECT_EQ(fs::file_size(path), std::uintmax_t{1} << 30);
+        }
+        if (kind == "long") {
+            std::ifstream in(path);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), tooLong);
+        }
+    }
+}
+
+TEST_F(LinkProtocol, ConfigFolderIsMadeOnlyUnderAHomeThatExists) {
+    namespace fs = std::filesystem;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    fs::create_directories(dir / "home");
+    struct Case {
+        const char* xdg; // under the test's folder; nullptr: unset
+        const char* home;
+        const char* made; // the file made, or the first folder that must not be made
+        bool madeExpected;
+    };
+    const Case cases[] = {
+        {"config", "home", "config/merlin/Merlin.CFG", true},
+        {"deep/er/config", "home", "deep", false},
+        {nullptr, "home", "home/.config/merlin/Merlin.CFG", true},
+        {nullptr, "nowhere/home", "nowhere", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made);
+        if (c.xdg)
+            setenv("XDG_CONFIG_HOME", (dir / c.xdg).c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", (dir / c.home).c_str(), 1);
+        exchange.LoadPortConfig();
+        EXPECT_EQ(exchange.ComPort(), 0);
+        EXPECT_EQ(fs::exists(dir / c.made), c.madeExpected);
+    }
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }

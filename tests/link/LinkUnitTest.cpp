@@ -77,7 +77,28 @@ TEST(PortDevicePath, TheEnvironmentListComesFirst) {
 TEST(PortConfig, ReadsTheLeadingNumberOnly) {
     EXPECT_EQ(ParsePortConfig("4\n"), 4);
     EXPECT_EQ(ParsePortConfig("  12 trailing"), 12);
+    EXPECT_EQ(ParsePortConfig("\t\r\n+7"), 7);
+    EXPECT_EQ(ParsePortConfig("007x"), 7);
+    EXPECT_EQ(ParsePortConfig("-0"), 0);
+    EXPECT_EQ(ParsePortConfig("255"), 255);
     EXPECT_EQ(ParsePortConfig("COM3"), std::nullopt);
     EXPECT_EQ(ParsePortConfig(""), std::nullopt);
-    EXPECT_EQ(ParsePortConfig("99999999999"), std::nullopt); // too big for an index
+    EXPECT_EQ(ParsePortConfig("- 3"), std::nullopt);
+    EXPECT_EQ(ParsePortConfig(std::string_view("\0"
+                                               "3",
+                                               2)),
+              std::nullopt);
+}
+
+TEST(PortConfig, AcceptsOnlyPortIndexesInAShortText) {
+    EXPECT_EQ(ParsePortConfig("256"), std::nullopt);
+    EXPECT_EQ(ParsePortConfig("-1"), std::nullopt);
+    EXPECT_EQ(ParsePortConfig("99999999999"), std::nullopt);
+    EXPECT_EQ(ParsePortConfig("99999999999999999999999999999"), std::nullopt);
+    const std::string longest = "4" + std::string(kPortConfigMaxSize - 1, ' ');
+    EXPECT_EQ(ParsePortConfig(longest), 4);
+    EXPECT_EQ(ParsePortConfig(longest + " "), std::nullopt);
+    // The text need not end with a NUL: nothing past its end is looked at.
+    const char digits[] = {'1', '2', '3'};
+    EXPECT_EQ(ParsePortConfig(std::string_view(digits, 2)), 12);
 }

@@ -99,10 +99,7 @@ int RunRead(const std::string& path, std::optional<int> port) {
     s.form.plan.StoreTable(s.form.table, s.form.form);
     const DataFileResult r = SavePlanFile(path, s.form.plan, s.form.form.panel);
     if (!r.Ok()) {
-        std::cerr << r.Message(FileNameOf(path));
-        if (!r.Reason().empty())
-            std::cerr << " (" << r.Reason() << ")";
-        std::cerr << '\n';
+        std::cerr << r.Diagnostic(FileNameOf(path)) << '\n';
         return 1;
     }
     return 0;
@@ -113,10 +110,7 @@ int RunWrite(const std::string& path, std::optional<int> port) {
     const DataFileResult r =
         OpenPlanFile(path, s.form.plan, s.form.form.panel, s.form.table, s.form.form);
     if (!r.Ok()) {
-        std::cerr << r.Message(s.form.plan.m_FileName);
-        if (!r.Reason().empty())
-            std::cerr << " (" << r.Reason() << ")";
-        std::cerr << '\n';
+        std::cerr << r.Diagnostic(s.form.plan.m_FileName) << '\n';
         return 1;
     }
     s.exchange.OnWriteToRadio();

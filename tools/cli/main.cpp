@@ -15,11 +15,8 @@ using namespace merlin;
 
 namespace {
 
-int Fail(const std::string& message, const std::string& reason = {}) {
-    std::cerr << message;
-    if (!reason.empty())
-        std::cerr << " (" << reason << ")";
-    std::cerr << "\n";
+int Fail(const std::string& message) {
+    std::cerr << message << '\n';
     return 1;
 }
 
@@ -28,7 +25,7 @@ int RunNew(const std::string& path) {
     f.plan.StoreTable(f.table, f.form);
     const DataFileResult r = SavePlanFile(path, f.plan, f.form.panel);
     if (!r.Ok())
-        return Fail(r.Message(FileNameOf(path)), r.Reason());
+        return Fail(r.Diagnostic(FileNameOf(path)));
     return 0;
 }
 
@@ -36,7 +33,7 @@ int RunShow(const std::string& path) {
     CHeadlessForm f;
     const DataFileResult r = OpenPlanFile(path, f.plan, f.form.panel, f.table, f.form);
     if (!r.Ok())
-        return Fail(r.Message(f.plan.m_FileName), r.Reason());
+        return Fail(r.Diagnostic(f.plan.m_FileName));
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
         std::cout << f.table.CellText(row, kColumnCh);
         for (int col = kColumnFrequency; col <= kColumnScan; ++col)

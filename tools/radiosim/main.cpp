@@ -158,8 +158,7 @@ int Run(const Options& o) {
         COptionPanel panel = COptionPanel::StartUp(plan);
         const DataFileResult r = ReadDataFile(o.data, plan, panel);
         if (!r.Ok()) {
-            std::cerr << "merlin-radiosim: " << r.Message(FileNameOf(o.data)) << ' ' << r.Reason()
-                      << '\n';
+            std::cerr << "merlin-radiosim: " << r.Diagnostic(FileNameOf(o.data)) << '\n';
             return 1;
         }
         radio.LoadPlan(plan, panel.SelectionByte(kPKeyOption));

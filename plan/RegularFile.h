@@ -1,0 +1,95 @@
+#pragma once
+// Files the program reads and writes by name: the data files, the document named on the command
+// line, the configuration file. Only regular files are accepted, so that a FIFO, a device or a
+// folder named by mistake is refused instead of blocking the program or being written to; and a
+// file is replaced whole, so that a crash or a full disk leaves either the old file or the new.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace merlin {
+
+// An error code beside the errno values: the path names something other than a regular file
+// (a folder gives EISDIR).
+inline constexpr int kNotRegularFile = -1;
+
+// The reason for an errno value or kNotRegularFile, as a diagnostic shows it.
+std::string ErrorText(int error);
+
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : m_fd(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    ~UniqueFd();
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    explicit operator bool() const { return m_fd >= 0; }
+    // Closes now, so that a delayed write error can be seen: 0 or the errno.
+    int Close();
+
+private:
+    int m_fd = -1;
+};
+
+struct OpenedFile {
+    UniqueFd fd;
+    int error = 0; // 0, an errno value (ENOENT when nothing is there) or kNotRegularFile
+};
+
+// Opens an existing regular file (flags O_RDONLY, O_WRONLY or O_RDWR) without waiting on
+// anything: what is not a regular file is refused before it is opened.
+OpenedFile OpenRegularFile(const std::string& path, int flags);
+
+// Up to n bytes at offset, fewer at the end of the file; -1 with errno set on failure.
+ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t n, off_t offset);
+
+struct FileStart {
+    std::vector<std::uint8_t> bytes; // the file's first bytes, at most the limit
+    bool whole = false;              // the file holds no more than these
+    int error = 0;                   // as OpenedFile's; set when nothing could be read
+};
+
+// The first `limit` bytes of a regular file, read without waiting and without reading on.
+FileStart ReadFileStart(const std::string& path, std::size_t limit);
+
+// Bytes to be found at an offset of the new file.
+struct FilePatch {
+    std::size_t offset;
+    std::span<const std::uint8_t> bytes;
+};
+
+struct FileWriteResult {
+    enum class Stage {
+        Done,
+        Make,  // nothing could be made or opened for writing; the file is as it was
+        Write, // writing failed; the file is as it was, unless it had to be patched in place
+    };
+    Stage stage = Stage::Done;
+    int error = 0;
+    bool Ok() const { return stage == Stage::Done; }
+};
+
+// Writes the file at path: the patches over the old file's bytes (keepOld: its length and the
+// bytes that no patch covers stay, gaps of a new file are zero) or alone (a file of just these).
+//
+// A complete copy is written beside the file, flushed, and renamed over it, so the file on disk
+// is the old one or the new one; its mode, and where allowed its owner, stay. A symbolic link is
+// followed: the link stays and its target is replaced. A file that may be written but could not
+// be replaced (its folder takes no new file, or it cannot be read for the copy) is patched in
+// place instead. Nothing new is left behind by a failure. A missing file is made with mode 0666
+// less the umask. An existing file that the caller may not write is refused, as is what is not a
+// regular file.
+FileWriteResult WriteFileReplacing(const std::string& path, std::span<const FilePatch> patches,
+                                   bool keepOld);
+
+} // namespace merlin
