@@ -6,6 +6,11 @@ seconds=${2:-30}
 corpus=$build/corpus
 mkdir -p "$corpus/fuzz_datafile"
 "$build/tools/cli/merlin-cli" new "$corpus/fuzz_datafile/new.mrl"
+mkdir -p "$corpus/fuzz_portconfig" "$corpus/fuzz_paste"
+printf '4\n' >"$corpus/fuzz_portconfig/four"
+# A row copied from a spreadsheet, as UTF-16 after the byte that says how many rows fit.
+{ printf '\x0b'; printf '27.1850\tNone\t[012] 100.0\tY\r\n' | iconv -t utf-16le; } \
+    >"$corpus/fuzz_paste/row"
 # Seeds of other targets come from their own seed scripts, when present.
 for seed in fuzz/seed_*.sh; do
     [ -e "$seed" ] && bash "$seed" "$build" "$corpus"
