@@ -2,11 +2,14 @@
 # The command-line tool's file verbs, as a user runs them.
 set -u
 cli=$1
+version=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
+checks=0
 check() { # description, then a command that must succeed
     local what=$1; shift
+    checks=$((checks + 1))
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 
@@ -20,6 +23,7 @@ check "show reports a missing file" bash -c "! '$cli' show '$dir/none.mrl' 2>'$d
 check "new reports a folder that does not exist" bash -c "! '$cli' new '$dir/x/y.mrl' 2>'$dir/err' && grep -q \"^Can't make file.\" '$dir/err'"
 check "help names the verbs" bash -c "'$cli' --help | grep -q show"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
+check "--version prints the project's version" bash -c "[ \"\$('$cli' --version)\" = 'merlin-cli $version' ]"
 
-echo "$(( 7 - failures )) passed, $failures failed"
+echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
