@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install test test-asan test-tsan fuzz format format-check clean
+.PHONY: all deps build run run-serial install package test test-asan test-tsan fuzz format format-check clean
 
 all: build
 
@@ -26,6 +26,10 @@ run-serial: build
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of the programs, $(BUILD)/merlin_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

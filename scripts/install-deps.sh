@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build, the tests and the package need, only those that are
+# missing.
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
@@ -7,14 +8,16 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang clang-format libclang-rt-14-dev
     xvfb xauth
+    appstream desktop-file-utils shared-mime-info man-db # validators of the desktop files
+    dpkg-dev file # the package's dependencies: dpkg-shlibdeps, and CPack finds ELF files with file
 )
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
