@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install test test-asan test-tsan fuzz format format-check clean
+.PHONY: all deps build run run-serial install package test test-asan test-tsan fuzz format format-check clean
 
 all: build
 
@@ -27,16 +27,22 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package of the programs, $(BUILD)/merlin_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE="address;undefined"
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE="address;undefined" \
+	    $(CMAKE_FLAGS)
 	cmake --build build-asan -j$(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
 
 test-tsan: deps
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE=thread -DMERLIN_GUI=OFF
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DMERLIN_SANITIZE=thread -DMERLIN_GUI=OFF \
+	    $(CMAKE_FLAGS)
 	cmake --build build-tsan -j$(JOBS)
 	ctest --test-dir build-tsan --output-on-failure -L threads --no-tests=ignore
 
@@ -44,7 +50,7 @@ test-tsan: deps
 FUZZ_SECONDS ?= 30
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERLIN_FUZZ=ON \
-	    -DMERLIN_GUI=OFF -DMERLIN_TESTS=OFF
+	    -DMERLIN_GUI=OFF -DMERLIN_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j$(JOBS)
 	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 

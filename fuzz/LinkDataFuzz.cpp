@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < data[3] % 32 && at < size; ++i)
         exchange.m_pSentBytes.push_back(data[at++]);
 
-    const auto blockBefore = plan.m_ChannelBlock.size();
+    const auto systemBefore = plan.m_SystemBlock; // the bytes right after the channel block
     while (at < size) {
         const std::size_t length = data[at++];
         for (std::size_t i = 0; i < length && at < size; ++i)
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (exchange.m_pComm->m_QueueRead.Count() != 0)
             std::abort(); // every burst is taken or discarded whole
     }
-    if (plan.m_ChannelBlock.size() != blockBefore)
+    if (plan.m_SystemBlock != systemBefore)
         std::abort();
     return 0;
 }

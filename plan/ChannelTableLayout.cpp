@@ -2,10 +2,14 @@
 
 #include "plan/ValueTables.h"
 
+#include <charconv>
+
 namespace merlin {
 
 std::string ChannelName(int row) {
-    return "P" + std::to_string(row - 1);
+    char name[16] = {'P'};
+    const auto end = std::to_chars(name + 1, name + sizeof name, row - 1).ptr;
+    return std::string(name, end);
 }
 
 std::string NewTableText(int row, int column) {

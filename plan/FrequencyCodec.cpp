@@ -1,7 +1,7 @@
 #include "plan/FrequencyCodec.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -46,9 +46,10 @@ bool IsInBand(double mhz) {
 }
 
 std::string FormatMHz(double mhz) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", mhz);
-    return buffer;
+    char buffer[320]; // room for the largest double in fixed notation
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, mhz, std::chars_format::fixed, 4);
+    return std::string(buffer, end.ptr);
 }
 
 bool ValidateFrequencyText(int column, int /*row*/, std::string& text) {

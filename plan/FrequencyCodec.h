@@ -41,7 +41,7 @@ double ReadNumber(std::string_view text);
 bool IsOnRaster(double steps);
 bool IsInBand(double mhz);
 
-// "%.4f" of a value in MHz.
+// "%.4f" of a value in MHz, with a decimal point whatever the process locale.
 std::string FormatMHz(double mhz);
 
 // Edit validation of a table cell: only the FREQUENCY column is checked. Rewrites the text to

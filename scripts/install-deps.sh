@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build, the tests and the package need, only those that are
+# missing, and a locale with a decimal comma for the tests that read numbers under one.
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth locales
+    appstream desktop-file-utils shared-mime-info man-db # validators of the desktop files
+    dpkg-dev file # the package's dependencies: dpkg-shlibdeps, and CPack finds ELF files with file
 )
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+if ! locale -a | grep -x 'de_DE.utf8' >/dev/null; then
+    echo "Generating the locale de_DE.UTF-8"
+    # Listed in locale.gen, so that a later locale-gen keeps it.
+    "${sudo_cmd[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8$/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen
 fi

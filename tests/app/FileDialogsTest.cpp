@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,11 +42,26 @@ void TypeNameAndAccept(QWidget* modal, const QString& name) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Qt's dialog decides whether a typed relative name is a folder against the process's working
+// directory, not the dialog's: a "plan" folder there would keep the extension off.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const QString& path) { m_ok = QDir::setCurrent(path); }
+    ~WorkingDirectory() { QDir::setCurrent(m_saved); }
+    bool Ok() const { return m_ok; }
+
+private:
+    QString m_saved = QDir::currentPath();
+    bool m_ok = false;
+};
+
 } // namespace
 
 TEST(QtFileDialogs, SaveAddsTheExtensionAndAsksBeforeReplacing) {
     test::EnsureApp();
     QTemporaryDir dir;
+    const WorkingDirectory cwd(dir.path());
+    ASSERT_TRUE(cwd.Ok());
     CQtFileDialogs dialogs;
     const QString base = dir.filePath(QStringLiteral("plan"));
 

@@ -2,6 +2,7 @@
 # The command-line tool's file verbs, as a user runs them.
 set -u
 cli=$1
+version=$2
 dir=$(mktemp -d)
 trap 'chmod -R u+rwx "$dir"; rm -rf "$dir"' EXIT
 failures=0
@@ -58,6 +59,7 @@ fi
 
 check "help names the verbs" bash -c "'$cli' --help | grep -q show"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
+check "--version prints the project's version" bash -c "[ \"\$('$cli' --version)\" = 'merlin-cli $version' ]"
 
 echo "$((checks - failures)) passed, $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ]

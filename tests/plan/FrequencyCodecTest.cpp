@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace merlin;
 using namespace merlin::FrequencyCodec;
@@ -80,19 +81,25 @@ TEST(FrequencyCodec, RadioWords) {
     EXPECT_EQ(TransmitWord("400"), FrequencyWord{80000 % 65536});
 }
 
-TEST(FrequencyCodec, ReadsNumbersTheSameInAnyLocale) {
-    const char* comma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
-    bool switched = false;
-    for (const char* name : comma)
-        if (std::setlocale(LC_ALL, name)) {
-            switched = true;
+// The window runs under the user's locale (Qt sets it from the environment); a decimal comma
+// there must not change how a frequency reads or prints.
+TEST(FrequencyCodec, ReadsAndPrintsNumbersTheSameUnderADecimalComma) {
+    struct LocaleGuard {
+        std::string saved = std::setlocale(LC_ALL, nullptr);
+        ~LocaleGuard() { std::setlocale(LC_ALL, saved.c_str()); }
+    } guard;
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_ALL, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
             break;
         }
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (generate de_DE.UTF-8)";
+
     EXPECT_DOUBLE_EQ(ReadNumber("27.185"), 27.185);
+    EXPECT_EQ(ReceiveWord("27.0000"), FrequencyWord{3261});
     std::string text = "27.185";
     EXPECT_TRUE(ValidateFrequencyText(kFrequencyColumn, 1, text));
     EXPECT_EQ(text, "27.1850");
-    std::setlocale(LC_ALL, "C");
-    if (!switched)
-        GTEST_SKIP() << "no other locale installed";
 }

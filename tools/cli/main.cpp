@@ -1,6 +1,7 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "HeadlessForm.h"
+#include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
                  "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
                  "standard error with the window's texts."};
+    app.set_version_flag("--version", std::string("merlin-cli ") + kProgramVersion);
     app.require_subcommand(1);
 
     std::string newPath;

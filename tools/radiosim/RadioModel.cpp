@@ -1,5 +1,6 @@
 #include "RadioModel.h"
 
+#include "plan/ChannelTableLayout.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/ValueTables.h"
 
@@ -175,15 +176,22 @@ void CRadioModel::LoadPlan(const CChannelPlan& plan, std::uint8_t pkeyIndex) {
 
 std::string CRadioModel::DumpText() const {
     std::string text;
+    const auto field = [&text](std::string_view value, char end) {
+        text += value;
+        text += end;
+    };
     for (int k = 0; k < kChannelCount; ++k) {
         const auto& c = channels[static_cast<std::size_t>(k)];
-        text += "P" + std::to_string(k) + '\t' + FrequencyCodec::TextOfWord({c.word}) + '\t';
-        text += std::string(LabelOf(ToneLabels, c.decode).value_or("")) + '\t';
-        text += std::string(LabelOf(ToneLabels, c.encode).value_or("")) + '\t';
-        text += std::string(c.scan ? ScanLabels[0] : ScanLabels[1]) + '\n';
+        field(ChannelName(k + 1), '\t');
+        field(FrequencyCodec::TextOfWord({c.word}), '\t');
+        field(LabelOf(ToneLabels, c.decode).value_or(""), '\t');
+        field(LabelOf(ToneLabels, c.encode).value_or(""), '\t');
+        field(c.scan ? ScanLabels[0] : ScanLabels[1], '\n');
     }
-    text += "PKEY\t" + std::string(LabelOf(PKeyFunctions, pkey).value_or("")) + '\n';
-    text += "MODEL\t" + std::string(LabelOf(ModelList, model).value_or("")) + '\n';
+    field("PKEY", '\t');
+    field(LabelOf(PKeyFunctions, pkey).value_or(""), '\n');
+    field("MODEL", '\t');
+    field(LabelOf(ModelList, model).value_or(""), '\n');
     return text;
 }
 

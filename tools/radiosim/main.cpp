@@ -1,6 +1,7 @@
 // merlin-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and demonstrations.
 
 #include "RadioLine.h"
+#include "MerlinVersion.h"
 #include "RadioModel.h"
 #include "plan/KSDataMng.h"
 
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
         "  write: 3+k the check byte answering frame k, 14 the answer to the 0x00 end marker.\n"
         "Example: merlin-radiosim --link /tmp/radio --pace &\n"
         "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
+    app.set_version_flag("--version", std::string("merlin-radiosim ") + kProgramVersion);
     Options o;
     app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path")
         ->type_name("PATH");
