@@ -222,20 +222,10 @@ bool CKSView::UpdateData(bool take) {
     m_bExchanging = true;
     bool ok = true;
     if (take) {
-        unsigned* members[kAdjustCount] = {&m_plan.m_freqencyAdjust, &m_plan.m_wfreqencyAdjust,
-                                           &m_plan.m_MaxPowerAdjust, &m_plan.m_MinPowerAdjust};
-        for (int i = 0; i < kAdjustCount; ++i) {
-            const unsigned value = m_panel.adjust[static_cast<std::size_t>(i)];
-            const unsigned maximum = kAdjustMaximum[static_cast<std::size_t>(i)];
-            if (value > maximum) {
-                m_prompt.Notice(FormText::AdjustRangeMessage(maximum));
-                ok = false;
-                break;
-            }
-            *members[i] = value;
+        if (const auto refused = m_panel.Take(m_plan)) {
+            m_prompt.Notice(*refused);
+            ok = false;
         }
-        if (ok)
-            m_plan.m_OptionFlags = m_panel.optionFlags;
     } else {
         m_panel.adjust = {m_plan.m_freqencyAdjust, m_plan.m_wfreqencyAdjust,
                           m_plan.m_MaxPowerAdjust, m_plan.m_MinPowerAdjust};

@@ -44,9 +44,5 @@ inline std::optional<std::string_view> ColumnHelp(int column, std::uint8_t model
     }
 }
 
-inline std::string AdjustRangeMessage(unsigned maximum) {
-    return "Please enter an integer between 0 and " + std::to_string(maximum) + ".";
-}
-
 } // namespace FormText
 } // namespace merlin

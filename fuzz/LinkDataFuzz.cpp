@@ -4,7 +4,7 @@
 // Input: byte 0 picks the direction and the frame, byte 1 the handshake count, byte 2 the
 // retry allowance, byte 3 how many bytes are outstanding (taken from what follows); then
 // bursts, each a length byte and that many bytes.
-#include "TestLinkForm.h"
+#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "tests/support/ManualClock.h"

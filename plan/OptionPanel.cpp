@@ -35,12 +35,16 @@ std::uint8_t COptionPanel::ModelByte() const {
     return model == kNone ? kNoSelection : static_cast<std::uint8_t>(model);
 }
 
-void COptionPanel::Take(CChannelPlan& plan) const {
-    plan.m_freqencyAdjust = adjust[kAdjustFrequency];
-    plan.m_wfreqencyAdjust = adjust[kAdjustWideBand];
-    plan.m_MaxPowerAdjust = adjust[kAdjustMaxPower];
-    plan.m_MinPowerAdjust = adjust[kAdjustMinPower];
+std::optional<std::string> COptionPanel::Take(CChannelPlan& plan) const {
+    unsigned* members[kAdjustCount] = {&plan.m_freqencyAdjust, &plan.m_wfreqencyAdjust,
+                                       &plan.m_MaxPowerAdjust, &plan.m_MinPowerAdjust};
+    for (std::size_t i = 0; i < adjust.size(); ++i) {
+        if (adjust[i] > kAdjustMaximum[i])
+            return AdjustRangeMessage(kAdjustMaximum[i]);
+        *members[i] = adjust[i];
+    }
     plan.m_OptionFlags = optionFlags;
+    return std::nullopt;
 }
 
 void COptionPanel::Show(const CChannelPlan& plan) {

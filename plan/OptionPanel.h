@@ -8,6 +8,7 @@
 #include "plan/ValueTables.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace merlin {
@@ -19,6 +20,10 @@ enum AdjustField : int {
     kAdjustMinPower = 3,  // edit 1031, spin 1032, 0..200
 };
 inline constexpr std::array<unsigned, kAdjustCount> kAdjustMaximum = {255, 255, 200, 200};
+
+inline std::string AdjustRangeMessage(unsigned maximum) {
+    return "Please enter an integer between 0 and " + std::to_string(maximum) + ".";
+}
 
 struct COptionPanel {
     static constexpr int kNone = -1;
@@ -39,16 +44,19 @@ struct COptionPanel {
     std::uint8_t SelectionByte(int list) const;
     std::uint8_t ModelByte() const;
 
-    void Take(CChannelPlan& plan) const; // adjust fields and option flags into the plan
+    // The adjust fields, then the option flags, into the plan. A value beyond its field's range
+    // stops the take there (what follows keeps its old value) and gives the message to show.
+    std::optional<std::string> Take(CChannelPlan& plan) const;
     void Show(const CChannelPlan& plan); // option flags, adjust values, model into the controls
 };
 
-// A form made only of option values: the command-line tool's and the tests' form.
+// A form made only of option values, for what needs the plan's side of a form alone. A refused
+// adjust value is left out silently; the headless form of the link shows its message.
 class CPanelForm : public IPlanForm {
 public:
     COptionPanel panel;
 
-    void TakeControls(CChannelPlan& plan) override { panel.Take(plan); }
+    void TakeControls(CChannelPlan& plan) override { (void)panel.Take(plan); }
     void ShowControls(const CChannelPlan& plan) override { panel.Show(plan); }
     void SelectPKey(int position) override { panel.Select(kPKeyOption, position); }
     void ShowNewPlan() override {}

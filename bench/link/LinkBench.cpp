@@ -5,7 +5,7 @@
 // every byte the radio side sends (its echoes included) at 10 bit times a byte. What the
 // program sends crosses the line while it pauses, and comes back as those echoes.
 
-#include "TestLinkForm.h"
+#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"

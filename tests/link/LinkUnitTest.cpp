@@ -5,6 +5,7 @@
 #include "link/PortConfig.h"
 #include "link/RxQueue.h"
 #include "link/SerialPorts.h"
+#include "tests/support/TestLinkForm.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -101,4 +102,27 @@ TEST(PortConfig, AcceptsOnlyPortIndexesInAShortText) {
     // The text need not end with a NUL: nothing past its end is looked at.
     const char digits[] = {'1', '2', '3'};
     EXPECT_EQ(ParsePortConfig(std::string_view(digits, 2)), 12);
+}
+
+// The headless form takes the option controls as the window does: an adjust value past its
+// range is refused with the window's message, and it and what follows keep their old values.
+TEST(HeadlessForm, AdjustValueOutOfRangeIsRefusedWithTheWindowsMessage) {
+    CChannelPlan plan;
+    test::TestLinkForm form(plan);
+    form.panel.adjust = {10, 300, 150, 20};
+    form.panel.optionFlags[0] = !plan.m_OptionFlags[0];
+    const auto before = plan;
+    form.TakeControls();
+    EXPECT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{"Please enter an integer between 0 and 255."});
+    EXPECT_EQ(plan.m_freqencyAdjust, 10u);
+    EXPECT_EQ(plan.m_wfreqencyAdjust, before.m_wfreqencyAdjust);
+    EXPECT_EQ(plan.m_MaxPowerAdjust, before.m_MaxPowerAdjust);
+    EXPECT_EQ(plan.m_OptionFlags, before.m_OptionFlags);
+
+    form.panel.adjust[1] = 255;
+    form.TakeControls();
+    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    EXPECT_EQ(plan.m_MaxPowerAdjust, 150u);
+    EXPECT_EQ(plan.m_OptionFlags, form.panel.optionFlags);
 }

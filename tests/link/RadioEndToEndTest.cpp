@@ -4,7 +4,7 @@
 // margins far from anything a slow machine could cross.
 
 #include "RadioPlan.h"
-#include "TestLinkForm.h"
+#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"

@@ -4,9 +4,9 @@
 
 #include "ManualClock.h"
 #include "SimulatedRadio.h"
+#include "TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
-#include "tests/link/TestLinkForm.h"
 
 namespace merlin::test {
 

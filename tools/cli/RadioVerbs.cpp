@@ -1,6 +1,6 @@
 #include "RadioVerbs.h"
 
-#include "HeadlessLinkForm.h"
+#include "CliForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
@@ -29,12 +29,12 @@ PromptAnswer Print(std::string_view text) {
 }
 
 struct CRadioSession {
-    CHeadlessForm form;
-    CHeadlessLinkForm linkForm{form};
+    CChannelPlan plan;
+    CCliForm form{plan};
     CEventLoop loop;
     CRealClock clock{loop};
     CSerialLink port;
-    CLinkExchange exchange{form.plan, linkForm, loop, port, clock};
+    CLinkExchange exchange{plan, form, loop, port, clock};
 
     explicit CRadioSession(std::optional<int> portIndex) {
         exchange.LoadPortConfig();
@@ -44,19 +44,19 @@ struct CRadioSession {
 
     // Runs the started transfer to its end; true when it ended with `complete` and no error.
     bool Finish(std::string_view complete) {
-        if (!linkForm.TransferLocked()) {
-            if (!linkForm.prompt.SawError()) // the port opened only at the second try
+        if (!form.TransferLocked()) {
+            if (!form.prompt.SawError()) // the port opened only at the second try
                 std::cerr << "merlin-cli: the transfer did not start; try again\n";
             return false;
         }
         const bool ended =
             loop.RunUntil([this] { return !exchange.TransferActive(); }, kTransferLimit);
-        linkForm.prompt.EndProgressLine();
+        form.prompt.EndProgressLine();
         if (!ended) {
             std::cerr << "merlin-cli: the transfer did not end in time\n";
             return false;
         }
-        return linkForm.prompt.Saw(complete) && !linkForm.prompt.SawError();
+        return form.prompt.Saw(complete) && !form.prompt.SawError();
     }
 };
 } // namespace
@@ -80,13 +80,14 @@ void CStderrPrompt::EndProgressLine() {
     progressShown = false;
 }
 
-void CHeadlessLinkForm::SetProgressPos(int position) {
+void CCliForm::SetProgressPos(int position) {
+    CHeadlessForm::SetProgressPos(position);
     static const bool terminal = isatty(STDERR_FILENO) != 0;
-    const int shown = std::clamp(position, m_progressLow, m_progressHigh);
+    const int shown = std::clamp(position, progressLow, progressHigh);
     if (!terminal || shown == m_lastShown)
         return;
     m_lastShown = shown;
-    std::cerr << "\rframes " << shown << '/' << m_progressHigh << std::flush;
+    std::cerr << "\rframes " << shown << '/' << progressHigh << std::flush;
     prompt.progressShown = true;
 }
 
@@ -96,8 +97,8 @@ int RunRead(const std::string& path, std::optional<int> port) {
     if (!s.Finish(LinkText::kUploadComplete))
         return 1;
     // Save, as the window's Save does it.
-    s.form.plan.StoreTable(s.form.table, s.form.form);
-    const DataFileResult r = SavePlanFile(path, s.form.plan, s.form.form.panel);
+    s.plan.StoreTable(s.form.table, s.form);
+    const DataFileResult r = SavePlanFile(path, s.form.plan, s.form.panel);
     if (!r.Ok()) {
         std::cerr << r.Diagnostic(FileNameOf(path)) << '\n';
         return 1;
@@ -107,10 +108,9 @@ int RunRead(const std::string& path, std::optional<int> port) {
 
 int RunWrite(const std::string& path, std::optional<int> port) {
     CRadioSession s(port);
-    const DataFileResult r =
-        OpenPlanFile(path, s.form.plan, s.form.form.panel, s.form.table, s.form.form);
+    const DataFileResult r = OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
     if (!r.Ok()) {
-        std::cerr << r.Diagnostic(s.form.plan.m_FileName) << '\n';
+        std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
         return 1;
     }
     s.exchange.OnWriteToRadio();
@@ -124,7 +124,7 @@ int RunSearch() {
         std::cerr << "merlin-cli: the search did not end in time\n";
         return 1;
     }
-    if (!s.linkForm.prompt.Saw(LinkText::kSearchFound))
+    if (!s.form.prompt.Saw(LinkText::kSearchFound))
         return 1;
     const int index = s.exchange.ComPort();
     std::printf("COM%d\t%s\n", index + 1, PortDevicePath(index).value_or("").c_str());

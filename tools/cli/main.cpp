@@ -1,6 +1,6 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
-#include "HeadlessForm.h"
+#include "CliForm.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "plan/FileCommands.h"
@@ -22,17 +22,19 @@ int Fail(const std::string& message) {
 }
 
 int RunNew(const std::string& path) {
-    CHeadlessForm f;
-    f.plan.StoreTable(f.table, f.form);
-    const DataFileResult r = SavePlanFile(path, f.plan, f.form.panel);
+    CChannelPlan plan;
+    CCliForm f(plan);
+    plan.StoreTable(f.table, f);
+    const DataFileResult r = SavePlanFile(path, plan, f.panel);
     if (!r.Ok())
         return Fail(r.Diagnostic(FileNameOf(path)));
     return 0;
 }
 
 int RunShow(const std::string& path) {
-    CHeadlessForm f;
-    const DataFileResult r = OpenPlanFile(path, f.plan, f.form.panel, f.table, f.form);
+    CChannelPlan plan;
+    CCliForm f(plan);
+    const DataFileResult r = OpenPlanFile(path, plan, f.panel, f.table, f);
     if (!r.Ok())
         return Fail(r.Diagnostic(f.plan.m_FileName));
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
@@ -41,7 +43,7 @@ int RunShow(const std::string& path) {
             std::cout << '\t' << f.table.CellText(row, col);
         std::cout << '\n';
     }
-    const auto& panel = f.form.panel;
+    const auto& panel = f.panel;
     std::cout << "PKEY\t" << LabelOf(PKeyFunctions, panel.selection[kPKeyOption]).value_or("")
               << '\n';
     std::cout << "MODEL\t" << LabelOf(ModelList, panel.model).value_or("") << '\n';

@@ -1,20 +1,23 @@
 #pragma once
-// The form as plain members, for the link's tests.
+// The programming form without a window: the channel table as texts, the option controls as
+// values, and the rest of what the link reaches (progress bar, table lock, panes) as plain
+// members. The command-line tool, the tests, the benchmarks and the fuzz targets use it, each
+// with a prompt of its own.
 
 #include "link/LinkForm.h"
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/OptionPanel.h"
-#include "tests/support/PromptRecorder.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
-namespace merlin::test {
+namespace merlin {
 
-struct TestLinkForm : ILinkForm {
-    explicit TestLinkForm(CChannelPlan& p) : plan(p), panel(COptionPanel::StartUp(p)) {}
+class CHeadlessForm : public ILinkForm, public CPanelForm {
+public:
+    // The controls as the window's form starts them, showing the plan.
+    explicit CHeadlessForm(CChannelPlan& p) : plan(p) { panel = COptionPanel::StartUp(p); }
 
     std::string CellText(int row, int column) const override { return table.CellText(row, column); }
     void SetCellText(int row, int column, std::string_view text) override {
@@ -33,7 +36,13 @@ struct TestLinkForm : ILinkForm {
     unsigned SpinPosition(AdjustField field) const override {
         return panel.adjust[static_cast<std::size_t>(field)];
     }
-    void TakeControls() override { panel.Take(plan); }
+    // As the window's take: a value out of its range is refused with its message.
+    void TakeControls() override {
+        if (const auto refused = panel.Take(plan))
+            Prompt().Notice(*refused);
+    }
+    void TakeControls(CChannelPlan&) override { TakeControls(); }
+    using CPanelForm::ShowControls;
     void ShowControls() override { panel.Show(plan); }
     bool TransferLocked() const override { return locked; }
     void SetTransferLock(bool on) override { locked = on; }
@@ -45,17 +54,9 @@ struct TestLinkForm : ILinkForm {
     }
     bool TakeEditPending() override { return std::exchange(editPending, false); }
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
-    IPrompt& Prompt() override { return prompt; }
-
-    long Count(std::string_view text) const {
-        const auto t = prompt.Texts();
-        return std::count(t.begin(), t.end(), std::string(text));
-    }
 
     CChannelPlan& plan;
-    COptionPanel panel;
     CMemoryTable table;
-    PromptRecorder prompt;
     int progressLow = 0, progressHigh = 10, progress = 0;
     bool locked = false;
     int fixedColumns = 2;
@@ -64,4 +65,4 @@ struct TestLinkForm : ILinkForm {
     bool controlsEnabled = true;
 };
 
-} // namespace merlin::test
+} // namespace merlin

@@ -1,0 +1,42 @@
+#pragma once
+// The headless form as a terminal shows it: boxes printed to standard error, progress on the
+// terminal's line.
+
+#include "link/HeadlessForm.h"
+#include "plan/Prompt.h"
+
+#include <string>
+#include <vector>
+
+namespace merlin {
+
+// Prints each box's text on a line of standard error and answers questions with Yes.
+class CStderrPrompt : public IPrompt {
+public:
+    PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override;
+    bool Saw(std::string_view text) const;
+    bool SawError() const { return m_errors > 0; }
+    // Called before anything else is printed, so that it starts on a line of its own.
+    void EndProgressLine();
+    bool progressShown = false;
+
+private:
+    std::vector<std::string> m_texts;
+    int m_errors = 0;
+};
+
+class CCliForm : public CHeadlessForm {
+public:
+    // Started up as the window's form starts, its controls taken into the plan.
+    explicit CCliForm(CChannelPlan& p) : CHeadlessForm(p) { (void)panel.Take(p); }
+
+    void SetProgressPos(int position) override;
+    IPrompt& Prompt() override { return prompt; }
+
+    CStderrPrompt prompt;
+
+private:
+    int m_lastShown = -1;
+};
+
+} // namespace merlin
