@@ -1,7 +1,8 @@
 // merlin-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and demonstrations.
 
-#include "RadioLine.h"
 #include "MerlinVersion.h"
+#include "PseudoTerminal.h"
+#include "RadioLine.h"
 #include "RadioModel.h"
 #include "plan/KSDataMng.h"
 
@@ -39,52 +40,32 @@ struct Options {
     RadioFaults faults;
 };
 
-// The master side of a pseudo-terminal. The simulator also keeps the other side open, so that
-// the line stays up while the program under test closes and reopens it.
+// The simulator's end of the line, with the link that names it for the program.
 class CPty {
 public:
     bool Open(const std::string& link) {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-            return Fail("posix_openpt");
-        const char* name = ptsname(m_master);
-        if (!name)
-            return Fail("ptsname");
-        m_path = name;
-        m_hold = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_hold < 0)
-            return Fail(m_path.c_str());
-        termios tio{};
-        tcgetattr(m_hold, &tio);
-        cfmakeraw(&tio);
-        tcsetattr(m_hold, TCSANOW, &tio);
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        if (!m_terminal.Open()) {
+            std::cerr << "merlin-radiosim: " << m_terminal.Error() << '\n';
+            return false;
+        }
+        const std::string& name = m_terminal.Path();
         if (!link.empty()) {
             const std::string tmp = link + ".new";
             ::unlink(tmp.c_str());
-            if (symlink(name, tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0)
-                return Fail(link.c_str());
+            if (symlink(name.c_str(), tmp.c_str()) != 0 || rename(tmp.c_str(), link.c_str()) != 0) {
+                std::cerr << "merlin-radiosim: " << link << ": " << std::strerror(errno) << '\n';
+                return false;
+            }
         }
-        std::printf("%s\n", name);
+        std::printf("%s\n", name.c_str());
         std::fflush(stdout);
         return true;
     }
-    void Close() {
-        if (m_master >= 0)
-            ::close(m_master);
-        if (m_hold >= 0)
-            ::close(m_hold);
-        m_master = m_hold = -1;
-    }
-    int Fd() const { return m_master; }
+    void Close() { m_terminal.Close(); }
+    int Fd() const { return m_terminal.Master(); }
 
 private:
-    bool Fail(const char* what) {
-        std::cerr << "merlin-radiosim: " << what << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    int m_master = -1, m_hold = -1;
-    std::string m_path;
+    CPseudoTerminal m_terminal;
 };
 
 // What the radio sends, each chunk not before its time, bytes paced at 9600 baud when asked.
