@@ -65,7 +65,7 @@ bool CKSApp::InitInstance(const QStringList& arguments) {
         delete frame;
         return false;
     }
-    auto* view = new CKSView(m_doc, *m_prompt, *m_dialogs, frame);
+    auto* view = new CKSView(m_doc, *m_prompt, *m_dialogs, frame, m_line, m_clock);
     frame->SetView(view);
     view->OnInitialUpdate();
     frame->FitToView();

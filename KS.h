@@ -15,6 +15,8 @@ namespace merlin {
 
 class CMainFrame;
 class CKSView;
+class CLinkTransport;
+class ILinkClock;
 
 inline constexpr std::string_view kAppName = "Merlin";
 
@@ -25,6 +27,13 @@ public:
     ~CKSApp();
     CKSApp(const CKSApp&) = delete;
     CKSApp& operator=(const CKSApp&) = delete;
+
+    // The form's link talks over this line and keeps this clock's time instead of the serial
+    // ports' and the real one; called before InitInstance, both outliving the application.
+    void UseLink(CLinkTransport& line, ILinkClock& clock) {
+        m_line = &line;
+        m_clock = &clock;
+    }
 
     // Creates the document, the main window and the form, and shows the window. False when the
     // program cannot start. The arguments are the command line without the program's name.
@@ -45,6 +54,8 @@ private:
     IPrompt* m_prompt;
     IFileDialogs* m_dialogs;
     CKSDoc m_doc;
+    CLinkTransport* m_line = nullptr;
+    ILinkClock* m_clock = nullptr;
     QPointer<CMainFrame> m_frame;
 };
 

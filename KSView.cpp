@@ -28,14 +28,15 @@ constexpr std::uint32_t kBoldCentred = 0x21;
 const QString kLabelFace = QStringLiteral("Comic Sans MS");
 } // namespace
 
-CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent)
+CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent,
+                 CLinkTransport* line, ILinkClock* clock)
     : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
     BuildControls();
     // The option lists start as the form's template has them: filled, nothing selected.
     m_panel.selection.fill(COptionPanel::kNone);
     m_panel.model = COptionPanel::kNone;
-    m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui, m_port,
-                                              m_clock);
+    m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
+                                              line ? *line : m_port, clock ? *clock : m_clock);
     m_pLink->LoadPortConfig();
     m_plan.ResetPlan();
     m_pLink->ResetTransferBookkeeping();

@@ -34,7 +34,10 @@ inline constexpr int IDC_GRID = 1013;
 class CKSView : public QWidget, public IGridNotifyReceiver, private IPlanForm, private ILinkForm {
     Q_OBJECT
 public:
-    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent = nullptr);
+    // The link talks over the machine's serial ports in real time, unless it is handed another
+    // line and clock (both must outlive the form).
+    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent = nullptr,
+            CLinkTransport* line = nullptr, ILinkClock* clock = nullptr);
     ~CKSView() override;
 
     void OnInitialUpdate();

@@ -13,6 +13,7 @@
 #include "tests/support/PromptRecorder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/SimulatedRadio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,14 +48,27 @@ private:
 struct AppFixture : QtFixture {
     QTemporaryDir dir;
     SilentLine line;
+    // For a form whose link runs on a simulated line and clock (see Simulated).
+    CManualClock clock;
+    CSimulatedRadio radio{clock};
     PromptRecorder prompt;
     FileDialogRecorder dialogs;
     CKSApp app{&prompt, &dialogs};
     CMainFrame* frame = nullptr;
     CKSView* view = nullptr;
 
+    struct Simulated {};
+
     // ports: MERLIN_SERIAL_PORTS for this start; empty for the silent line.
-    explicit AppFixture(const std::string& ports = {}) {
+    explicit AppFixture(const std::string& ports = {}) { Start(ports); }
+    // The link on the simulated line (silent until its radio is switched on) and clock, which
+    // move only in RunLink.
+    explicit AppFixture(Simulated) {
+        app.UseLink(radio, clock);
+        Start({});
+    }
+
+    void Start(const std::string& ports) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
         EXPECT_TRUE(app.InitInstance({}));
@@ -88,6 +102,15 @@ struct AppFixture : QtFixture {
         QCoreApplication::processEvents();
         ASSERT_NE(Editor(), nullptr);
         QTest::keyClicks(Editor(), text.mid(1));
+    }
+    bool Saw(const std::string& text) const {
+        const auto t = prompt.Texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    // Runs the simulated link until the message has been shown.
+    bool RunLinkUntilMessage(const std::string& text) {
+        return RunSimulated(
+            clock, radio, [] { QCoreApplication::processEvents(); }, [&] { return Saw(text); });
     }
     bool WaitForMessage(const std::string& text, int ms = 10000) {
         return QTest::qWaitFor(

@@ -1,5 +1,5 @@
-// The window against the radio simulator on a pseudo-terminal, and a transfer held open by a
-// radio that never answers.
+// The window against the radio simulator on a pseudo-terminal, and against the simulator's radio
+// on a simulated line and clock; a transfer held open by a radio that never answers.
 
 #include "AppFixture.h"
 
@@ -27,6 +27,16 @@ struct RadioFixture : SimHolder, AppFixture {
     void Read() {
         QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
         ASSERT_TRUE(WaitForMessage("UPLOAD COMPLETE"));
+    }
+};
+
+// The simulator's radio on the window's link, with time under the test's control.
+struct SimulatedRadioFixture : AppFixture {
+    SimulatedRadioFixture() : AppFixture(Simulated{}) { radio.SwitchOn(); }
+
+    void Read() {
+        QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_TRUE(RunLinkUntilMessage("UPLOAD COMPLETE"));
     }
 };
 
@@ -65,7 +75,7 @@ TEST_F(RadioFixture, ReadFillsTheTableAndTheLists) {
     EXPECT_EQ(view->Progress().value(), 10);
 }
 
-TEST_F(RadioFixture, AWriteStaysInTheRadio) {
+TEST_F(SimulatedRadioFixture, AWriteStaysInTheRadio) {
     const std::vector<Row> plan = {{"26.3000", "None", "[001]  67.0", "Y"},
                                    {"27.0000", "[038] 250.3", "None", "N"},
                                    {"", "None", "None", "Y"},
@@ -87,7 +97,7 @@ TEST_F(RadioFixture, AWriteStaysInTheRadio) {
     view->PKeyList().setCurrentIndex(2);
     emit view->PKeyList().activated(2);
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("CH QUICK"));
-    ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
+    ASSERT_TRUE(RunLinkUntilMessage("DOWNLOAD COMPLETE"));
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
 
     frame->OnCommand(ID_FILE_NEW);
@@ -99,12 +109,12 @@ TEST_F(RadioFixture, AWriteStaysInTheRadio) {
 }
 
 // Going on with an edit unfinished keeps what was typed: checked as any edit, then sent.
-TEST_F(RadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
+TEST_F(SimulatedRadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
     Activate();
     Click(2, kColumnFrequency);
     Type(QStringLiteral("27.185"));
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier); // the recorder answers Yes
-    ASSERT_TRUE(WaitForMessage("DOWNLOAD COMPLETE"));
+    ASSERT_TRUE(RunLinkUntilMessage("DOWNLOAD COMPLETE"));
     EXPECT_EQ(prompt.Texts(),
               (std::vector<std::string>{"Set did not end. Do you progress continuation?",
                                         "DOWNLOAD COMPLETE"}));
@@ -116,8 +126,12 @@ TEST_F(RadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
     EXPECT_EQ(Cell(2, kColumnFrequency), "27.1850");
 }
 
-// COM1 is a line nobody answers on: a read starts, locks the table and ends with the watchdog.
-TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
+// A line nobody answers on: a read starts, locks the table and ends with the watchdog.
+struct SilentRadioFixture : AppFixture {
+    SilentRadioFixture() : AppFixture(Simulated{}) {}
+};
+
+TEST_F(SilentRadioFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
     Activate();
     view->Table().SetCellText(4, kColumnFrequency, "26.5000");
     Click(4, kColumnFrequency);
@@ -145,7 +159,7 @@ TEST_F(AppFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefused) {
     EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
     EXPECT_EQ(Grid().GetInPlaceEditor(), nullptr);
 
-    ASSERT_TRUE(WaitForMessage("Timeout Occur, Check Power State", 5000));
+    ASSERT_TRUE(RunLinkUntilMessage("Timeout Occur, Check Power State"));
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Timeout Occur, Check Power State"}));
     EXPECT_FALSE(view->TransferLocked());
     EXPECT_EQ(Grid().GetFixedColumnCount(), 2);

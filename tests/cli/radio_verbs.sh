@@ -23,10 +23,9 @@ check() { # description, then a command that must succeed
 }
 
 start_sim
-check "read saves the radio's plan" bash -c "'$cli' read '$dir/a.mrl' 2>'$dir/err' && grep -qx 'UPLOAD COMPLETE' '$dir/err' && '$cli' show '$dir/a.mrl' | head -1 | grep -q '^P0	26.9650	None	\[038\] 250.3	Y$'"
+check "read on the port --port names saves the radio's plan" bash -c "MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' read --port 1 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'UPLOAD COMPLETE' '$dir/err' && '$cli' show '$dir/a.mrl' | head -1 | grep -q '^P0	26.9650	None	\[038\] 250.3	Y$'"
 check "write leaves the file's plan in the radio" bash -c "'$cli' write '$dir/a.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && diff <('$cli' show '$dir/a.mrl') '$dir/dump.txt'"
 check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1:$dir/radio' '$cli' search 2>'$dir/err')\" = 'COM3	$dir/radio' ] && grep -qx 'Successful connection!!' '$dir/err' && [ \"\$(cat '$dir/config/merlin/Merlin.CFG')\" = 2 ]"
-check "--port overrides the configured port" bash -c "MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' read --port 1 '$dir/b.mrl' 2>/dev/null"
 check "a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' read --port 0 '$dir/c.mrl' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -e '$dir/c.mrl' ]"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"

@@ -1,7 +1,7 @@
 // The whole link against the radio simulator over a pseudo-terminal, at real time: the serial
-// port, its watch thread, the exchange, the watchdog and the search. The radio's faults, one by
-// one, run on a simulated line and clock (RadioFaultsTest.cpp); the few here keep their
-// margins far from anything a slow machine could cross.
+// port, its watch thread, the exchange and the search, and two exchanges side by side. The
+// radio's faults run on a simulated line and clock (RadioFaultsTest.cpp), so that no outcome
+// here depends on how fast the machine is.
 
 #include "RadioPlan.h"
 #include "tests/support/TestLinkForm.h"
@@ -119,20 +119,6 @@ TEST_F(RadioEndToEnd, WriteLeavesTheTableInTheRadio) {
     EXPECT_TRUE(form.controlsEnabled);
 }
 
-TEST_F(RadioEndToEnd, WhatIsWrittenReadsBackTheSame) {
-    StartSim({});
-    FillTable(form.table);
-    form.SelectPKey(kPlanPKey);
-    Write();
-    form.table = CMemoryTable();
-    form.SelectPKey(0);
-    form.prompt.Clear();
-    Read();
-    ExpectOnly(LinkText::kUploadComplete);
-    ExpectPlanIn(form.table);
-    EXPECT_EQ(form.PKeySelection(), kPlanPKey);
-}
-
 TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     StartSim({});
     setenv("MERLIN_SERIAL_PORTS",
@@ -150,33 +136,12 @@ TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     ExpectOnly(LinkText::kUploadComplete);
 }
 
-// The watchdog at its real period, and a radio that drops the line: both end with the timeout,
-// and the next read goes through.
-TEST_F(RadioEndToEnd, SilentRadioAndHangUpEndWithTheTimeout) {
-    MakePlanFile();
-    StartSim({"--silent", "--data", dir / "radio.mrl"});
-    Read();
-    ExpectOnly(LinkText::kTimeout);
-    EXPECT_FALSE(form.locked);
-    sim.reset();
-    StartSim({"--hangup", "6", "--data", dir / "radio.mrl"});
-    form.prompt.Clear();
-    Read();
-    ExpectOnly(LinkText::kTimeout);
-    form.prompt.Clear();
-    form.table = CMemoryTable();
-    Read();
-    ExpectOnly(LinkText::kUploadComplete);
-    ExpectPlanIn(form.table);
-}
-
 // Each exchange has its own state, port, clock and event loop: two run side by side, each on a
 // thread of its own, and neither waits for the other's pauses.
-TEST(RadioSideBySide, TwoExchangesDriveTwoSimulatorsAtOnce) {
-    TempDir dir;
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    SimProcess first({"--link", dir / "radio1", "--pace"});
-    SimProcess second({"--link", dir / "radio2", "--pace"});
+TEST_F(RadioEndToEnd, TwoExchangesDriveTwoSimulatorsAtOnce) {
+    MakePlanFile();
+    SimProcess first({"--link", dir / "radio1", "--pace", "--data", dir / "radio.mrl"});
+    SimProcess second({"--link", dir / "radio2", "--pace", "--data", dir / "radio.mrl"});
     ASSERT_FALSE(first.Path().empty());
     ASSERT_FALSE(second.Path().empty());
     setenv("MERLIN_SERIAL_PORTS", (dir / "radio1" + ":" + dir / "radio2").c_str(), 1);
@@ -188,30 +153,25 @@ TEST(RadioSideBySide, TwoExchangesDriveTwoSimulatorsAtOnce) {
     std::array<Side, 2> sides;
     std::atomic<int> started = 0;
     const auto run = [&](int index) {
-        CEventLoop loop;
-        CRealClock clock(loop);
-        CSerialLink port;
-        CChannelPlan plan;
-        TestLinkForm form(plan);
-        CLinkExchange exchange(plan, form, loop, port, clock);
-        exchange.SetComPort(index);
-        FillTable(form.table);
+        CEventLoop sideLoop;
+        CRealClock sideClock(sideLoop);
+        CSerialLink sidePort;
+        CChannelPlan sidePlan;
+        TestLinkForm sideForm(sidePlan);
+        CLinkExchange side(sidePlan, sideForm, sideLoop, sidePort, sideClock);
+        side.SetComPort(index);
         ++started;
         while (started < 2) // both begin together
             std::this_thread::yield();
-        exchange.OnWriteToRadio();
-        loop.RunUntil([&] { return !exchange.TransferActive(); }, 30s);
-        form.table = CMemoryTable();
-        exchange.OnReadFromRadio();
-        loop.RunUntil([&] { return !exchange.TransferActive(); }, 30s);
-        sides[static_cast<std::size_t>(index)] = {form.prompt.Texts(), form.table};
+        side.OnReadFromRadio();
+        sideLoop.RunUntil([&] { return !side.TransferActive(); }, 30s);
+        sides[static_cast<std::size_t>(index)] = {sideForm.prompt.Texts(), sideForm.table};
     };
     std::thread a(run, 0), b(run, 1);
     a.join();
     b.join();
     for (const Side& side : sides) {
-        EXPECT_EQ(side.texts, (std::vector<std::string>{std::string(LinkText::kDownloadComplete),
-                                                        std::string(LinkText::kUploadComplete)}));
+        EXPECT_EQ(side.texts, std::vector<std::string>{std::string(LinkText::kUploadComplete)});
         ExpectPlanIn(side.table);
     }
 }

@@ -13,24 +13,11 @@ namespace merlin::test {
 struct LinkRig {
     explicit LinkRig(LinkTiming timing = {}) : exchange(plan, form, loop, line, clock, timing) {}
 
-    // Moves the clock on, event by event (bursts due, the watchdog's deadlines, the search
-    // timer), running what each posts, until done() holds, or nothing is left to happen within
-    // the limit. Returns done().
+    // Runs the clock and the line until done() holds (see RunSimulated).
     template <class Done>
     bool RunUntil(Done done, std::chrono::milliseconds limit = std::chrono::minutes(5)) {
-        const auto end = clock.Now() + limit;
-        for (;;) {
-            loop.RunFor(std::chrono::milliseconds(0));
-            if (done())
-                return true;
-            auto next = clock.NextEvent();
-            if (const auto delivery = line.NextDelivery())
-                next = next ? std::min(*next, *delivery) : *delivery;
-            if (!next || *next > end)
-                return done();
-            clock.AdvanceTo(*next);
-            line.DeliverDue();
-        }
+        return RunSimulated(
+            clock, line, [&] { loop.RunFor(std::chrono::milliseconds(0)); }, done, limit);
     }
     // The transfer under way, to its end (its watchdog included).
     bool RunTransfer() {

@@ -91,4 +91,25 @@ private:
     std::map<TimePoint, Bytes> m_arrivals;
 };
 
+// Moves the clock on, event by event (bursts due on the line, the watchdog's deadlines, the
+// search timer), with pump() running what each has posted to the user-interface thread, until
+// done() holds, or nothing is left to happen within the limit. Returns done().
+template <class Pump, class Done>
+bool RunSimulated(CManualClock& clock, CSimulatedRadio& line, Pump pump, Done done,
+                  std::chrono::milliseconds limit = std::chrono::minutes(5)) {
+    const auto end = clock.Now() + limit;
+    for (;;) {
+        pump();
+        if (done())
+            return true;
+        auto next = clock.NextEvent();
+        if (const auto delivery = line.NextDelivery())
+            next = next ? std::min(*next, *delivery) : *delivery;
+        if (!next || *next > end)
+            return done();
+        clock.AdvanceTo(*next);
+        line.DeliverDue();
+    }
+}
+
 } // namespace merlin::test
