@@ -324,8 +324,7 @@ private:
     void UpdateSelectionPaint();
     bool InSelectColumns(int col) const;
     QPoint CellRelative(CGridCellPos cell, QPoint point) const;
-    void FillBackground(QPainter* painter, const QRect& clip, const CGridCellRange& visible,
-                        const QRect& visibleRect);
+    void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
     void DrawCellGroup(QPainter* painter, const QRect& clip, int row0, int row1, int col0, int col1,
                        int x0, int y0, bool clipTest);
     int FirstVisibleRowFrom(int row, int step, int limit) const;

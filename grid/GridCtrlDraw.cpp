@@ -264,9 +264,7 @@ void CGridCtrl::paintEvent(QPaintEvent* e) {
     OnDraw(&painter, e->rect());
 }
 
-void CGridCtrl::FillBackground(QPainter* painter, const QRect& clip, const CGridCellRange& visible,
-                               const QRect& visibleRect) {
-    Q_UNUSED(visible);
+void CGridCtrl::FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect) {
     const QRect client = GetClientRect();
     const int fixedW = GetFixedColumnWidth();
     const int fixedH = GetFixedRowHeight();
@@ -329,7 +327,7 @@ void CGridCtrl::OnDraw(QPainter* painter, const QRect& clip) {
 
     QRect visibleRect;
     const CGridCellRange visible = GetVisibleNonFixedCellRange(&visibleRect);
-    FillBackground(painter, clip, visible, visibleRect);
+    FillBackground(painter, clip, visibleRect);
 
     const int fixedH = GetFixedRowHeight();
     const int fixedW = GetFixedColumnWidth();
