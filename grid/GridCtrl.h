@@ -4,6 +4,7 @@
 // edited. Constructed, the grid is a model only; Create gives it its window, and calls that
 // need the window (painting, scroll bars, notifications, editing) do nothing before that.
 
+#include "grid/GridAxis.h"
 #include "grid/GridCellClass.h"
 #include "grid/GridDefs.h"
 
@@ -55,10 +56,10 @@ public:
     void SetTransferLock(bool on);
 
     // ---- Dimensions and geometry ----
-    int GetRowCount() const { return m_nRows; }
-    int GetColumnCount() const { return m_nCols; }
-    int GetFixedRowCount() const { return m_nFixedRows; }
-    int GetFixedColumnCount() const { return m_nFixedCols; }
+    int GetRowCount() const { return m_Rows.GetCount(); }
+    int GetColumnCount() const { return m_Cols.GetCount(); }
+    int GetFixedRowCount() const { return m_Rows.GetFixedCount(); }
+    int GetFixedColumnCount() const { return m_Cols.GetFixedCount(); }
     bool SetRowCount(int rows);
     bool SetColumnCount(int cols);
     bool SetFixedRowCount(int fixedRows);
@@ -111,7 +112,9 @@ public:
     bool IsCellEditable(CGridCellPos pos) const { return IsCellEditable(pos.row, pos.col); }
     bool IsCellSelected(int row, int col) const;
     bool IsCellSelected(CGridCellPos pos) const { return IsCellSelected(pos.row, pos.col); }
-    bool IsCellFixed(int row, int col) const { return row < m_nFixedRows || col < m_nFixedCols; }
+    bool IsCellFixed(int row, int col) const {
+        return row < GetFixedRowCount() || col < GetFixedColumnCount();
+    }
 
     // ---- Options ----
     void SetEditable(bool on = true) { m_bEditable = on; }
@@ -327,8 +330,6 @@ private:
     void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
     void DrawCellGroup(QPainter* painter, const QRect& clip, int row0, int row1, int col0, int col1,
                        int x0, int y0, bool clipTest);
-    int FirstVisibleRowFrom(int row, int step, int limit) const;
-    int FirstVisibleColFrom(int col, int step, int limit) const;
 
     // Window
     bool m_bHasWindow = false;
@@ -338,12 +339,8 @@ private:
     bool m_bInScrollReset = false;
 
     // Cells
-    int m_nRows = 0;
-    int m_nCols = 0;
-    int m_nFixedRows = 0;
-    int m_nFixedCols = 0;
-    std::vector<int> m_arRowHeights;
-    std::vector<int> m_arColWidths;
+    CGridAxis m_Rows;
+    CGridAxis m_Cols;
     std::vector<CellRow> m_RowData;
     const CGridCellClass* m_pRtcDefault = nullptr;
     std::unique_ptr<CGridDefaultCell> m_cellDefault;
