@@ -182,13 +182,15 @@ public:
     void RunEditValidator(int col, int row, QString& text) const;
 
     // ---- Repaint ----
+    // The whole client area, for changes that may reach every cell: counts, looks, scrolling.
     void Refresh();
     void SetRedraw(bool allow, bool resetScrollBars = false);
     bool IsDrawingAllowed() const { return m_bAllowDraw; }
+    // Schedule a repaint of the part of these cells that is on screen; false when none of it is.
     bool RedrawCell(int row, int col);
     bool RedrawRow(int row);
     bool RedrawColumn(int col);
-    bool InvalidateCellRect(int row, int col);
+    bool RedrawRange(const CGridCellRange& range);
 
     // ---- Geometry and scrolling (client pixels) ----
     bool GetCellOrigin(int row, int col, QPoint* origin) const;
@@ -299,6 +301,7 @@ protected:
 
 private:
     using CellRow = std::vector<std::unique_ptr<CGridCellBase>>;
+    using SelectionMap = std::unordered_map<std::uint64_t, CGridCellPos>;
 
     static std::uint64_t SelectionKey(int row, int col) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
@@ -324,7 +327,9 @@ private:
     void EndButtonGesture();
     void PauseButtonGesture();
     void OnMouseWheel(int delta);
-    void UpdateSelectionPaint();
+    // Repaints the cells whose selection differs from before.
+    void UpdateSelectionPaint(const SelectionMap& before);
+    void RedrawHeadersOf(CGridCellPos cell, CGridCellPos other);
     bool InSelectColumns(int col) const;
     QPoint CellRelative(CGridCellPos cell, QPoint point) const;
     void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
@@ -391,8 +396,8 @@ private:
     QPoint m_LeftClickDownPoint;
     QPoint m_LastMousePoint;
     mutable CGridCellPos m_idTopLeftCell;
-    std::unordered_map<std::uint64_t, CGridCellPos> m_SelectedCellMap;
-    std::unordered_map<std::uint64_t, CGridCellPos> m_PrevSelectedCellMap;
+    SelectionMap m_SelectedCellMap;
+    SelectionMap m_PrevSelectedCellMap;
     int m_MouseMode = MM_IDLE;
     bool m_bLMouseButtonDown = false;
     bool m_bPlatformPress = false;

@@ -118,12 +118,12 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
     WalkPasteText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                       static_cast<std::size_t>(text.size())),
                   onLine, onField);
-    if (selectPasted) {
+    // The pasted cells left the selection without a repaint.
+    RedrawRange(pasted);
+    if (selectPasted)
         SetSelectedRange(pasted, true);
-    } else {
+    else
         ResetSelectedRange();
-        Refresh();
-    }
     return true;
 }
 

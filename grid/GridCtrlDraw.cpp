@@ -122,38 +122,31 @@ void CGridCtrl::SetRedraw(bool allow, bool resetScrollBars) {
         ResetScrollBars();
 }
 
-bool CGridCtrl::InvalidateCellRect(int row, int col) {
-    if (!m_bHasWindow || !m_bAllowDraw || !IsCellVisible(row, col))
+// Painting happens in paint events only, so a redraw is an invalidation of the cells' area.
+bool CGridCtrl::RedrawRange(const CGridCellRange& range) {
+    if (!m_bHasWindow || !m_bAllowDraw || !range.IsValid())
         return false;
-    QRect rect;
-    if (!GetCellRect(row, col, &rect))
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    const QRect client = GetClientRect();
+    long long left = 0, right = 0, top = 0, bottom = 0;
+    if (!m_Cols.GetSpan(range.minCol, range.maxCol, tl.col, client.width(), &left, &right) ||
+        !m_Rows.GetSpan(range.minRow, range.maxRow, tl.row, client.height(), &top, &bottom))
         return false;
-    viewport()->update(rect);
+    viewport()->update(QRect(static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(right - left), static_cast<int>(bottom - top)));
     return true;
 }
 
-// Painting happens in paint events only, so a redraw is an invalidation of the cell.
 bool CGridCtrl::RedrawCell(int row, int col) {
-    return InvalidateCellRect(row, col);
+    return RedrawRange(CGridCellRange(row, col, row, col));
 }
 
 bool CGridCtrl::RedrawRow(int row) {
-    bool any = false;
-    for (int col = 0; col < GetColumnCount(); ++col)
-        any = RedrawCell(row, col) || any;
-    return any;
+    return RedrawRange(CGridCellRange(row, 0, row, GetColumnCount() - 1));
 }
 
 bool CGridCtrl::RedrawColumn(int col) {
-    bool any = false;
-    for (int row = 0; row < GetRowCount(); ++row) {
-        if (row >= GetFixedRowCount() && row < GetTopLeftNonFixedCell().row)
-            continue;
-        if (!RedrawCell(row, col) && row >= GetFixedRowCount())
-            break;
-        any = true;
-    }
-    return any;
+    return RedrawRange(CGridCellRange(0, col, GetRowCount() - 1, col));
 }
 
 // ---- Painting ----

@@ -64,28 +64,24 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
     if (IsValid(prev)) {
         SetItemState(prev.row, prev.col, GetItemState(prev.row, prev.col) & ~CELL_FOCUSED);
         RedrawCell(prev.row, prev.col);
-        if (m_bTrackFocusCell) {
-            if (prev.col != cell.col)
-                for (int r = 0; r < GetFixedRowCount(); ++r)
-                    RedrawCell(r, prev.col);
-            if (prev.row != cell.row)
-                for (int c = 0; c < GetFixedColumnCount(); ++c)
-                    RedrawCell(prev.row, c);
-        }
+        if (m_bTrackFocusCell)
+            RedrawHeadersOf(prev, cell);
     }
     if (IsValid(cell)) {
         SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | CELL_FOCUSED);
         RedrawCell(cell.row, cell.col);
-        if (m_bTrackFocusCell) {
-            if (prev.col != cell.col)
-                for (int r = 0; r < GetFixedRowCount(); ++r)
-                    RedrawCell(r, cell.col);
-            if (prev.row != cell.row)
-                for (int c = 0; c < GetFixedColumnCount(); ++c)
-                    RedrawCell(cell.row, c);
-        }
+        if (m_bTrackFocusCell)
+            RedrawHeadersOf(cell, prev);
     }
     return prev;
+}
+
+// The fixed cells of the cell's column and row, where the other cell does not share them.
+void CGridCtrl::RedrawHeadersOf(CGridCellPos cell, CGridCellPos other) {
+    if (cell.col != other.col && GetFixedRowCount() > 0)
+        RedrawRange(CGridCellRange(0, cell.col, GetFixedRowCount() - 1, cell.col));
+    if (cell.row != other.row && GetFixedColumnCount() > 0)
+        RedrawRange(CGridCellRange(cell.row, 0, cell.row, GetFixedColumnCount() - 1));
 }
 
 // ---- Selection ----
@@ -110,6 +106,10 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
     minCol = raiseCol(minCol);
     maxCol = raiseCol(maxCol);
 
+    // Only a grid on screen repaints, and then only what changed.
+    SelectionMap before;
+    if (m_bHasWindow && m_bAllowDraw)
+        before = m_SelectedCellMap;
     bool changed = false;
     if (select) {
         std::vector<CGridCellPos> old;
@@ -149,12 +149,29 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
         }
     }
     if (changed)
-        UpdateSelectionPaint();
+        UpdateSelectionPaint(before);
 }
 
-void CGridCtrl::UpdateSelectionPaint() {
-    // One repaint of the visible cells costs less than finding each changed one on screen.
-    Refresh();
+void CGridCtrl::UpdateSelectionPaint(const SelectionMap& before) {
+    if (!m_bHasWindow || !m_bAllowDraw)
+        return;
+    // A large selection is mostly off screen: cells outside the visible range are passed over
+    // without a look at their geometry.
+    const CGridCellRange shown = GetVisibleNonFixedCellRange();
+    const auto redraw = [&](CGridCellPos pos) {
+        const bool rowOff =
+            pos.row >= GetFixedRowCount() && (pos.row < shown.minRow || pos.row > shown.maxRow);
+        const bool colOff =
+            pos.col >= GetFixedColumnCount() && (pos.col < shown.minCol || pos.col > shown.maxCol);
+        if (!rowOff && !colOff)
+            RedrawCell(pos.row, pos.col);
+    };
+    for (const auto& [key, pos] : before)
+        if (!m_SelectedCellMap.contains(key))
+            redraw(pos);
+    for (const auto& [key, pos] : m_SelectedCellMap)
+        if (!before.contains(key))
+            redraw(pos);
 }
 
 void CGridCtrl::ResetSelectedRange() {
