@@ -183,7 +183,7 @@ bool CKSView::MakeOptionCell() {
         return false;
     m_pGrid->SetItemState(m_nCurRow, m_nCurCol,
                           m_pGrid->GetItemState(m_nCurRow, m_nCurCol) & ~CELL_READONLY);
-    m_pGrid->Refresh();
+    m_pGrid->RedrawCell(m_nCurRow, m_nCurCol);
     if (!m_pGrid->SetCellType(m_nCurRow, m_nCurCol, GridCellClassOf<CGridCellCombo>()))
         return false;
     auto* cell = dynamic_cast<CGridCellCombo*>(m_pGrid->GetCell(m_nCurRow, m_nCurCol));
@@ -199,7 +199,7 @@ void CKSView::MakePlainCell() {
         return;
     m_pGrid->SetItemState(m_nCurRow, m_nCurCol,
                           m_pGrid->GetItemState(m_nCurRow, m_nCurCol) | CELL_READONLY);
-    m_pGrid->Refresh();
+    m_pGrid->RedrawCell(m_nCurRow, m_nCurCol);
 }
 
 void CKSView::SelectCell(int row, int column) {

@@ -1,7 +1,6 @@
 #pragma once
 // Class tokens of the grid's cells: the grid creates each cell from the token of its cell class,
-// and accepts only tokens of classes derived from CGridCellBase. The four built-in classes are
-// known by name; an application registers its own cell classes with Register.
+// and accepts only tokens of classes derived from CGridCellBase.
 
 #include <memory>
 #include <string_view>
@@ -20,11 +19,6 @@ struct CGridCellClass {
     // A cell class is one derived from CGridCellBase.
     bool IsCellClass() const;
     std::unique_ptr<CGridCellBase> CreateObject() const;
-
-    // The class of that name: the four built-in ones and the registered ones.
-    static const CGridCellClass* FromName(std::string_view name);
-    // Adds a class to the name lookup; false for a non-cell class or a name already taken.
-    static bool Register(const CGridCellClass* cls);
 };
 
 // The token of a cell class T (each cell class has a static Class()).

@@ -66,8 +66,8 @@ bool CGridCtrl::Create(const QRect& rect, QWidget* parent, int id) {
     setGeometry(rect);
     m_bHasWindow = true;
     const CGridDefaultCell* def = GetDefaultCell(false, false);
-    std::fill(m_arRowHeights.begin(), m_arRowHeights.end(), def->GetHeight());
-    std::fill(m_arColWidths.begin(), m_arColWidths.end(), def->GetWidth());
+    m_Rows.Fill(def->GetHeight());
+    m_Cols.Fill(def->GetWidth());
     ResetScrollBars();
     show();
     return true;
@@ -115,40 +115,39 @@ CGridDefaultCell* CGridCtrl::GetDefaultCell(bool fixedRow, bool fixedCol) const 
 bool CGridCtrl::SetRowCount(int rows) {
     if (rows < 0)
         return false;
-    if (rows == m_nRows)
+    const int oldRows = GetRowCount();
+    const int cols = GetColumnCount();
+    if (rows == oldRows)
         return true;
-    CancelEditOutside(m_nFixedRows, m_nFixedCols, rows, m_nCols);
+    CancelEditOutside(GetFixedRowCount(), GetFixedColumnCount(), rows, cols);
     m_idTopLeftCell = {};
-    if (rows < m_nFixedRows)
-        m_nFixedRows = rows;
+    if (rows < GetFixedRowCount())
+        m_Rows.SetFixedCount(rows);
     if (m_idCurrentCell.row >= rows)
         SetFocusCell(-1, -1);
 
     bool ok = true;
-    if (rows < m_nRows) {
-        for (int row = rows; row < m_nRows; ++row)
-            for (int col = 0; col < m_nCols; ++col)
+    if (rows < oldRows) {
+        for (int row = rows; row < oldRows; ++row)
+            for (int col = 0; col < cols; ++col)
                 DestroyCell(row, col);
         m_RowData.resize(static_cast<std::size_t>(rows));
-        m_arRowHeights.resize(static_cast<std::size_t>(rows));
-        m_nRows = rows;
+        m_Rows.Resize(rows);
     } else {
         try {
+            // Reserved first, the row lists and the sizes grow together, a whole row at a time.
             m_RowData.reserve(static_cast<std::size_t>(rows));
-            m_arRowHeights.reserve(static_cast<std::size_t>(rows));
+            m_Rows.Reserve(rows);
             const int height = GetDefaultCell(false, false)->GetHeight();
-            for (int row = m_nRows; row < rows; ++row) {
-                CellRow cells(static_cast<std::size_t>(m_nCols));
-                m_arRowHeights.push_back(height);
+            for (int row = oldRows; row < rows; ++row) {
+                CellRow cells(static_cast<std::size_t>(cols));
+                for (int col = 0; col < cols; ++col)
+                    cells[static_cast<std::size_t>(col)] = CreateCell(row, col);
                 m_RowData.push_back(std::move(cells));
-                for (int col = 0; col < m_nCols; ++col)
-                    m_RowData.back()[static_cast<std::size_t>(col)] = CreateCell(row, col);
-                ++m_nRows;
+                m_Rows.Resize(row + 1, height);
             }
         } catch (const std::bad_alloc&) {
             qCWarning(lcGrid, "Out of memory adding grid rows");
-            m_arRowHeights.resize(static_cast<std::size_t>(m_nRows));
-            m_RowData.resize(static_cast<std::size_t>(m_nRows));
             ok = false;
         }
     }
@@ -161,41 +160,39 @@ bool CGridCtrl::SetRowCount(int rows) {
 bool CGridCtrl::SetColumnCount(int cols) {
     if (cols < 0)
         return false;
-    if (cols == m_nCols)
+    const int oldCols = GetColumnCount();
+    const int rows = GetRowCount();
+    if (cols == oldCols)
         return true;
-    CancelEditOutside(m_nFixedRows, m_nFixedCols, m_nRows, cols);
+    CancelEditOutside(GetFixedRowCount(), GetFixedColumnCount(), rows, cols);
     m_idTopLeftCell = {};
-    if (cols < m_nFixedCols)
-        m_nFixedCols = cols;
+    if (cols < GetFixedColumnCount())
+        m_Cols.SetFixedCount(cols);
     if (m_idCurrentCell.col >= cols)
         SetFocusCell(-1, -1);
 
     bool ok = true;
-    if (cols < m_nCols) {
-        for (int row = 0; row < m_nRows; ++row)
-            for (int col = cols; col < m_nCols; ++col)
+    if (cols < oldCols) {
+        for (int row = 0; row < rows; ++row)
+            for (int col = cols; col < oldCols; ++col)
                 DestroyCell(row, col);
         for (CellRow& cells : m_RowData)
             cells.resize(static_cast<std::size_t>(cols));
-        m_arColWidths.resize(static_cast<std::size_t>(cols));
-        m_nCols = cols;
+        m_Cols.Resize(cols);
     } else {
-        const int oldCols = m_nCols;
         try {
-            m_arColWidths.resize(static_cast<std::size_t>(cols),
-                                 GetDefaultCell(false, true)->GetWidth());
-            for (int row = 0; row < m_nRows; ++row) {
+            m_Cols.Reserve(cols);
+            for (int row = 0; row < rows; ++row) {
                 CellRow& cells = m_RowData[static_cast<std::size_t>(row)];
                 cells.resize(static_cast<std::size_t>(cols));
                 for (int col = oldCols; col < cols; ++col)
                     cells[static_cast<std::size_t>(col)] = CreateCell(row, col);
             }
-            m_nCols = cols;
+            m_Cols.Resize(cols, GetDefaultCell(false, true)->GetWidth());
         } catch (const std::bad_alloc&) {
             qCWarning(lcGrid, "Out of memory adding grid columns");
             for (CellRow& cells : m_RowData)
                 cells.resize(static_cast<std::size_t>(oldCols));
-            m_arColWidths.resize(static_cast<std::size_t>(oldCols));
             ok = false;
         }
     }
@@ -208,19 +205,19 @@ bool CGridCtrl::SetColumnCount(int cols) {
 bool CGridCtrl::SetFixedRowCount(int fixedRows) {
     if (fixedRows < 0)
         return false;
-    if (fixedRows == m_nFixedRows)
+    if (fixedRows == GetFixedRowCount())
         return true;
-    CancelEditOutside(fixedRows, m_nFixedCols, m_nRows, m_nCols);
+    CancelEditOutside(fixedRows, GetFixedColumnCount(), GetRowCount(), GetColumnCount());
     ResetSelectedRange();
     m_idTopLeftCell = {};
-    if (fixedRows > m_nRows && !SetRowCount(fixedRows))
+    if (fixedRows > GetRowCount() && !SetRowCount(fixedRows))
         return false;
     if (m_idCurrentCell.row < fixedRows)
         SetFocusCell(-1, -1);
 
-    const int old = m_nFixedRows;
+    const int old = GetFixedRowCount();
     for (int row = old; row < fixedRows; ++row) {
-        for (int col = 0; col < m_nCols; ++col) {
+        for (int col = 0; col < GetColumnCount(); ++col) {
             if (CGridCellBase* cell = GetCell(row, col)) {
                 cell->SetState(cell->GetState() | CELL_FIXED | CELL_FIXEDROW);
                 cell->SetTextClr(CLR_DEFAULT);
@@ -228,12 +225,12 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
             }
         }
     }
-    for (int row = fixedRows; row < old && row < m_nRows; ++row) {
-        for (int col = 0; col < m_nCols; ++col) {
+    for (int row = fixedRows; row < old && row < GetRowCount(); ++row) {
+        for (int col = 0; col < GetColumnCount(); ++col) {
             CGridCellBase* cell = GetCell(row, col);
             if (!cell)
                 continue;
-            if (col < m_nFixedCols) {
+            if (col < GetFixedColumnCount()) {
                 cell->SetState(cell->GetState() & ~CELL_FIXEDROW);
             } else {
                 cell->SetState(cell->GetState() & ~(CELL_FIXED | CELL_FIXEDROW));
@@ -242,7 +239,7 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
             }
         }
     }
-    m_nFixedRows = fixedRows;
+    m_Rows.SetFixedCount(fixedRows);
     ResetScrollBars();
     Refresh();
     return true;
@@ -251,18 +248,18 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
 bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
     if (fixedCols < 0)
         return false;
-    if (fixedCols == m_nFixedCols)
+    if (fixedCols == GetFixedColumnCount())
         return true;
-    CancelEditOutside(m_nFixedRows, fixedCols, m_nRows, m_nCols);
-    if (fixedCols > m_nCols && !SetColumnCount(fixedCols))
+    CancelEditOutside(GetFixedRowCount(), fixedCols, GetRowCount(), GetColumnCount());
+    if (fixedCols > GetColumnCount() && !SetColumnCount(fixedCols))
         return false;
     if (m_idCurrentCell.col < fixedCols)
         SetFocusCell(-1, -1);
     ResetSelectedRange();
     m_idTopLeftCell = {};
 
-    const int old = m_nFixedCols;
-    for (int row = 0; row < m_nRows; ++row) {
+    const int old = GetFixedColumnCount();
+    for (int row = 0; row < GetRowCount(); ++row) {
         for (int col = old; col < fixedCols; ++col) {
             if (CGridCellBase* cell = GetCell(row, col)) {
                 cell->SetState(cell->GetState() | CELL_FIXED | CELL_FIXEDCOL);
@@ -270,11 +267,11 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
                 cell->SetBackClr(CLR_DEFAULT);
             }
         }
-        for (int col = fixedCols; col < old && col < m_nCols; ++col) {
+        for (int col = fixedCols; col < old && col < GetColumnCount(); ++col) {
             CGridCellBase* cell = GetCell(row, col);
             if (!cell)
                 continue;
-            if (row < m_nFixedRows) {
+            if (row < GetFixedRowCount()) {
                 cell->SetState(cell->GetState() & ~CELL_FIXEDCOL);
             } else {
                 cell->SetState(cell->GetState() & ~(CELL_FIXED | CELL_FIXEDCOL));
@@ -283,7 +280,7 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
             }
         }
     }
-    m_nFixedCols = fixedCols;
+    m_Cols.SetFixedCount(fixedCols);
     ResetScrollBars();
     Refresh();
     return true;
@@ -292,69 +289,51 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
 // ---- Sizes ----
 
 int CGridCtrl::GetRowHeight(int row) const {
-    if (row < 0 || row >= m_nRows)
-        return -1;
-    return m_arRowHeights[static_cast<std::size_t>(row)];
+    return m_Rows.GetSize(row);
 }
 
 int CGridCtrl::GetColumnWidth(int col) const {
-    if (col < 0 || col >= m_nCols)
-        return -1;
-    return m_arColWidths[static_cast<std::size_t>(col)];
+    return m_Cols.GetSize(col);
 }
 
 bool CGridCtrl::SetRowHeight(int row, int height) {
-    if (row < 0 || row >= m_nRows || height < 0)
+    if (!m_Rows.SetSize(row, height))
         return false;
-    m_arRowHeights[static_cast<std::size_t>(row)] = height;
     ResetScrollBars();
     return true;
 }
 
 bool CGridCtrl::SetColumnWidth(int col, int width) {
-    if (col < 0 || col >= m_nCols || width < 0)
+    if (!m_Cols.SetSize(col, width))
         return false;
-    m_arColWidths[static_cast<std::size_t>(col)] = width;
     ResetScrollBars();
     return true;
 }
 
 int CGridCtrl::GetFixedRowHeight() const {
-    int height = 0;
-    for (int row = 0; row < m_nFixedRows; ++row)
-        height += m_arRowHeights[static_cast<std::size_t>(row)];
-    return height;
+    return m_Rows.GetFixedExtent();
 }
 
 int CGridCtrl::GetFixedColumnWidth() const {
-    int width = 0;
-    for (int col = 0; col < m_nFixedCols; ++col)
-        width += m_arColWidths[static_cast<std::size_t>(col)];
-    return width;
+    return m_Cols.GetFixedExtent();
 }
 
 long long CGridCtrl::GetVirtualHeight() const {
-    long long height = 0;
-    for (int h : m_arRowHeights)
-        height += h;
-    return height;
+    return m_Rows.GetTotalExtent();
 }
 
 long long CGridCtrl::GetVirtualWidth() const {
-    long long width = 0;
-    for (int w : m_arColWidths)
-        width += w;
-    return width;
+    return m_Cols.GetTotalExtent();
 }
 
 // ---- Cells ----
 
 bool CGridCtrl::IsValid(int row, int col) const {
-    return row >= 0 && row < m_nRows && col >= 0 && col < m_nCols;
+    return row >= 0 && row < GetRowCount() && col >= 0 && col < GetColumnCount();
 }
 
 bool CGridCtrl::IsValid(const CGridCellRange& range) const {
-    return range.IsValid() && range.maxRow < m_nRows && range.maxCol < m_nCols;
+    return range.IsValid() && range.maxRow < GetRowCount() && range.maxCol < GetColumnCount();
 }
 
 CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
@@ -379,9 +358,9 @@ std::unique_ptr<CGridCellBase> CGridCtrl::CreateCell(int row, int col) {
     cell->SetGrid(this);
     cell->SetCoords(row, col);
     unsigned state = cell->GetState();
-    if (col < m_nFixedCols)
+    if (col < GetFixedColumnCount())
         state |= CELL_FIXED | CELL_FIXEDCOL;
-    if (row < m_nFixedRows)
+    if (row < GetFixedRowCount())
         state |= CELL_FIXED | CELL_FIXEDROW;
     cell->SetState(state);
     if (const CGridDefaultCell* def = cell->GetDefaultCell())

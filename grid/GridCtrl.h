@@ -4,6 +4,7 @@
 // edited. Constructed, the grid is a model only; Create gives it its window, and calls that
 // need the window (painting, scroll bars, notifications, editing) do nothing before that.
 
+#include "grid/GridAxis.h"
 #include "grid/GridCellClass.h"
 #include "grid/GridDefs.h"
 
@@ -55,10 +56,10 @@ public:
     void SetTransferLock(bool on);
 
     // ---- Dimensions and geometry ----
-    int GetRowCount() const { return m_nRows; }
-    int GetColumnCount() const { return m_nCols; }
-    int GetFixedRowCount() const { return m_nFixedRows; }
-    int GetFixedColumnCount() const { return m_nFixedCols; }
+    int GetRowCount() const { return m_Rows.GetCount(); }
+    int GetColumnCount() const { return m_Cols.GetCount(); }
+    int GetFixedRowCount() const { return m_Rows.GetFixedCount(); }
+    int GetFixedColumnCount() const { return m_Cols.GetFixedCount(); }
     bool SetRowCount(int rows);
     bool SetColumnCount(int cols);
     bool SetFixedRowCount(int fixedRows);
@@ -111,7 +112,9 @@ public:
     bool IsCellEditable(CGridCellPos pos) const { return IsCellEditable(pos.row, pos.col); }
     bool IsCellSelected(int row, int col) const;
     bool IsCellSelected(CGridCellPos pos) const { return IsCellSelected(pos.row, pos.col); }
-    bool IsCellFixed(int row, int col) const { return row < m_nFixedRows || col < m_nFixedCols; }
+    bool IsCellFixed(int row, int col) const {
+        return row < GetFixedRowCount() || col < GetFixedColumnCount();
+    }
 
     // ---- Options ----
     void SetEditable(bool on = true) { m_bEditable = on; }
@@ -179,13 +182,15 @@ public:
     void RunEditValidator(int col, int row, QString& text) const;
 
     // ---- Repaint ----
+    // The whole client area, for changes that may reach every cell: counts, looks, scrolling.
     void Refresh();
     void SetRedraw(bool allow, bool resetScrollBars = false);
     bool IsDrawingAllowed() const { return m_bAllowDraw; }
+    // Schedule a repaint of the part of these cells that is on screen; false when none of it is.
     bool RedrawCell(int row, int col);
     bool RedrawRow(int row);
     bool RedrawColumn(int col);
-    bool InvalidateCellRect(int row, int col);
+    bool RedrawRange(const CGridCellRange& range);
 
     // ---- Geometry and scrolling (client pixels) ----
     bool GetCellOrigin(int row, int col, QPoint* origin) const;
@@ -296,6 +301,7 @@ protected:
 
 private:
     using CellRow = std::vector<std::unique_ptr<CGridCellBase>>;
+    using SelectionMap = std::unordered_map<std::uint64_t, CGridCellPos>;
 
     static std::uint64_t SelectionKey(int row, int col) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
@@ -321,15 +327,14 @@ private:
     void EndButtonGesture();
     void PauseButtonGesture();
     void OnMouseWheel(int delta);
-    void UpdateSelectionPaint();
+    // Repaints the cells whose selection differs from before.
+    void UpdateSelectionPaint(const SelectionMap& before);
+    void RedrawHeadersOf(CGridCellPos cell, CGridCellPos other);
     bool InSelectColumns(int col) const;
     QPoint CellRelative(CGridCellPos cell, QPoint point) const;
-    void FillBackground(QPainter* painter, const QRect& clip, const CGridCellRange& visible,
-                        const QRect& visibleRect);
+    void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
     void DrawCellGroup(QPainter* painter, const QRect& clip, int row0, int row1, int col0, int col1,
                        int x0, int y0, bool clipTest);
-    int FirstVisibleRowFrom(int row, int step, int limit) const;
-    int FirstVisibleColFrom(int col, int step, int limit) const;
 
     // Window
     bool m_bHasWindow = false;
@@ -339,12 +344,8 @@ private:
     bool m_bInScrollReset = false;
 
     // Cells
-    int m_nRows = 0;
-    int m_nCols = 0;
-    int m_nFixedRows = 0;
-    int m_nFixedCols = 0;
-    std::vector<int> m_arRowHeights;
-    std::vector<int> m_arColWidths;
+    CGridAxis m_Rows;
+    CGridAxis m_Cols;
     std::vector<CellRow> m_RowData;
     const CGridCellClass* m_pRtcDefault = nullptr;
     std::unique_ptr<CGridDefaultCell> m_cellDefault;
@@ -395,8 +396,8 @@ private:
     QPoint m_LeftClickDownPoint;
     QPoint m_LastMousePoint;
     mutable CGridCellPos m_idTopLeftCell;
-    std::unordered_map<std::uint64_t, CGridCellPos> m_SelectedCellMap;
-    std::unordered_map<std::uint64_t, CGridCellPos> m_PrevSelectedCellMap;
+    SelectionMap m_SelectedCellMap;
+    SelectionMap m_PrevSelectedCellMap;
     int m_MouseMode = MM_IDLE;
     bool m_bLMouseButtonDown = false;
     bool m_bPlatformPress = false;

@@ -100,13 +100,13 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
     int row = target.row - 1;
     int col = 0;
     const auto onLine = [&] {
-        row = FirstVisibleRowFrom(row + 1, 1, m_nRows);
+        row = m_Rows.SkipHidden(row + 1, 1, GetRowCount());
         col = target.col - 1;
-        return row < m_nRows;
+        return row < GetRowCount();
     };
     const auto onField = [&](std::u16string_view field) {
-        col = FirstVisibleColFrom(col + 1, 1, m_nCols);
-        if (col >= m_nCols)
+        col = m_Cols.SkipHidden(col + 1, 1, GetColumnCount());
+        if (col >= GetColumnCount())
             return false;
         const QStringView view(field.data(), static_cast<qsizetype>(field.size()));
         ValidateAndModifyCellContents(row, col, view.trimmed().toString());
@@ -118,12 +118,12 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
     WalkPasteText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                       static_cast<std::size_t>(text.size())),
                   onLine, onField);
-    if (selectPasted) {
+    // The pasted cells left the selection without a repaint.
+    RedrawRange(pasted);
+    if (selectPasted)
         SetSelectedRange(pasted, true);
-    } else {
+    else
         ResetSelectedRange();
-        Refresh();
-    }
     return true;
 }
 

@@ -30,43 +30,18 @@ QRect CGridCtrl::GetClientRect() const {
 CGridCellPos CGridCtrl::GetTopLeftNonFixedCell(bool forceRecalc) const {
     if (m_idTopLeftCell.IsValid() && !forceRecalc)
         return m_idTopLeftCell;
-    const int hpos = GetScrollPos32(Qt::Horizontal);
-    const int vpos = GetScrollPos32(Qt::Vertical);
-    int col = m_nFixedCols;
-    for (long long x = 0; x < hpos && col < m_nCols - 1; ++col)
-        x += m_arColWidths[static_cast<std::size_t>(col)];
-    int row = m_nFixedRows;
-    for (long long y = 0; y < vpos && row < m_nRows - 1; ++row)
-        y += m_arRowHeights[static_cast<std::size_t>(row)];
-    m_idTopLeftCell = CGridCellPos(row, col);
+    m_idTopLeftCell = CGridCellPos(m_Rows.FirstScrolledAt(GetScrollPos32(Qt::Vertical)),
+                                   m_Cols.FirstScrolledAt(GetScrollPos32(Qt::Horizontal)));
     return m_idTopLeftCell;
 }
 
 CGridCellRange CGridCtrl::GetVisibleNonFixedCellRange(QRect* rect, bool forceRecalc) const {
     const QRect client = GetClientRect();
     const CGridCellPos tl = GetTopLeftNonFixedCell(forceRecalc);
-
-    int bottom = GetFixedRowHeight();
-    int row = tl.row;
-    for (; row < m_nRows; ++row) {
-        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
-        if (bottom >= client.height()) {
-            bottom = client.height();
-            break;
-        }
-    }
-    const int maxRow = std::min(row, m_nRows - 1);
-
-    int right = GetFixedColumnWidth();
-    int col = tl.col;
-    for (; col < m_nCols; ++col) {
-        right += m_arColWidths[static_cast<std::size_t>(col)];
-        if (right >= client.width()) {
-            right = client.width();
-            break;
-        }
-    }
-    const int maxCol = std::min(col, m_nCols - 1);
+    int bottom = 0;
+    int right = 0;
+    const int maxRow = m_Rows.LastVisible(tl.row, client.height(), &bottom);
+    const int maxCol = m_Cols.LastVisible(tl.col, client.width(), &right);
     if (rect)
         *rect = QRect(0, 0, right, bottom);
     return CGridCellRange(tl.row, tl.col, maxRow, maxCol);
@@ -75,55 +50,18 @@ CGridCellRange CGridCtrl::GetVisibleNonFixedCellRange(QRect* rect, bool forceRec
 CGridCellRange CGridCtrl::GetUnobstructedNonFixedCellRange(bool forceRecalc) const {
     const QRect client = GetClientRect();
     const CGridCellPos tl = GetTopLeftNonFixedCell(forceRecalc);
-
-    int bottom = GetFixedRowHeight();
-    int row = tl.row;
-    for (; row < m_nRows; ++row) {
-        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
-        if (bottom >= client.height())
-            break;
-    }
-    int maxRow = std::min(row, m_nRows - 1);
-    if (maxRow > 0 && bottom > client.height())
-        --maxRow;
-
-    int right = GetFixedColumnWidth();
-    int col = tl.col;
-    for (; col < m_nCols; ++col) {
-        right += m_arColWidths[static_cast<std::size_t>(col)];
-        if (right >= client.width())
-            break;
-    }
-    int maxCol = std::min(col, m_nCols - 1);
-    if (maxCol > 0 && right > client.width())
-        --maxCol;
-    return CGridCellRange(tl.row, tl.col, maxRow, maxCol);
+    return CGridCellRange(tl.row, tl.col, m_Rows.LastUnobstructed(tl.row, client.height()),
+                          m_Cols.LastUnobstructed(tl.col, client.width()));
 }
 
 bool CGridCtrl::GetCellOrigin(int row, int col, QPoint* origin) const {
     if (!IsValid(row, col) || !origin)
         return false;
     const CGridCellPos tl = GetTopLeftNonFixedCell();
-    if ((col >= m_nFixedCols && col < tl.col) || (row >= m_nFixedRows && row < tl.row))
+    const long long x = m_Cols.GetOffset(col, tl.col);
+    const long long y = m_Rows.GetOffset(row, tl.row);
+    if (x < 0 || y < 0)
         return false;
-    long long x = 0;
-    if (col < m_nFixedCols) {
-        for (int c = 0; c < col; ++c)
-            x += m_arColWidths[static_cast<std::size_t>(c)];
-    } else {
-        x = GetFixedColumnWidth();
-        for (int c = tl.col; c < col; ++c)
-            x += m_arColWidths[static_cast<std::size_t>(c)];
-    }
-    long long y = 0;
-    if (row < m_nFixedRows) {
-        for (int r = 0; r < row; ++r)
-            y += m_arRowHeights[static_cast<std::size_t>(r)];
-    } else {
-        y = GetFixedRowHeight();
-        for (int r = tl.row; r < row; ++r)
-            y += m_arRowHeights[static_cast<std::size_t>(r)];
-    }
     *origin = QPoint(ClampToInt(x), ClampToInt(y));
     return true;
 }
@@ -140,44 +78,19 @@ bool CGridCtrl::GetCellRangeRect(const CGridCellRange& range, QRect* rect) const
     QPoint origin;
     if (!rect || !IsValid(range) || !GetCellOrigin(range.minRow, range.minCol, &origin))
         return false;
-    long long width = 0;
-    for (int c = range.minCol; c <= range.maxCol; ++c)
-        width += m_arColWidths[static_cast<std::size_t>(c)];
-    long long height = 0;
-    for (int r = range.minRow; r <= range.maxRow; ++r)
-        height += m_arRowHeights[static_cast<std::size_t>(r)];
+    const long long width = m_Cols.GetExtent(range.minCol, range.maxCol + 1);
+    const long long height = m_Rows.GetExtent(range.minRow, range.maxRow + 1);
     *rect = QRect(origin, QSize(ClampToInt(width), ClampToInt(height)));
     return true;
 }
-
-namespace {
-// The line (row or column) under `pos` along one axis: the fixed lines from 0, then the scrolled
-// ones from `first`. -1 past the last line, and when no line is scrolled into view (every line
-// fixed, as during a transfer).
-int LineAt(long long pos, const std::vector<int>& sizes, int fixedCount, long long fixedExtent,
-           int first, int count, bool allowFixed) {
-    if (pos < 0 || (!allowFixed && pos < fixedExtent))
-        return -1;
-    const bool inFixed = pos < fixedExtent;
-    long long edge = inFixed ? 0 : fixedExtent;
-    const int end = inFixed ? fixedCount : count;
-    for (int i = inFixed ? 0 : first; i >= 0 && i < end; ++i) {
-        edge += sizes[static_cast<std::size_t>(i)];
-        if (edge > pos)
-            return i;
-    }
-    return -1;
-}
-} // namespace
 
 CGridCellPos CGridCtrl::GetCellFromPt(QPoint point, bool allowFixed) const {
     const CGridCellPos tl = GetTopLeftNonFixedCell();
     if (!allowFixed && !tl.IsValid())
         return {};
-    const int col = LineAt(point.x(), m_arColWidths, m_nFixedCols, GetFixedColumnWidth(), tl.col,
-                           m_nCols, allowFixed);
-    const int row = LineAt(point.y(), m_arRowHeights, m_nFixedRows, GetFixedRowHeight(), tl.row,
-                           m_nRows, allowFixed);
+    // -1 also where no line is scrolled into view (every line fixed, as during a transfer).
+    const int col = m_Cols.LineAt(point.x(), tl.col, allowFixed);
+    const int row = m_Rows.LineAt(point.y(), tl.row, allowFixed);
     if (row < 0 || col < 0)
         return {};
     return CGridCellPos(row, col);
@@ -187,23 +100,9 @@ bool CGridCtrl::IsCellVisible(int row, int col) const {
     if (!m_bHasWindow || !IsValid(row, col))
         return false;
     const CGridCellPos tl = GetTopLeftNonFixedCell();
-    if ((col >= m_nFixedCols && col < tl.col) || (row >= m_nFixedRows && row < tl.row))
-        return false;
     const QRect client = GetClientRect();
-    // Walk only as far as the client area reaches: a far-off cell costs no more than a near one.
-    long long x = col < m_nFixedCols ? 0 : GetFixedColumnWidth();
-    for (int c = col < m_nFixedCols ? 0 : tl.col; c < col; ++c) {
-        x += m_arColWidths[static_cast<std::size_t>(c)];
-        if (x >= client.width())
-            return false;
-    }
-    long long y = row < m_nFixedRows ? 0 : GetFixedRowHeight();
-    for (int r = row < m_nFixedRows ? 0 : tl.row; r < row; ++r) {
-        y += m_arRowHeights[static_cast<std::size_t>(r)];
-        if (y >= client.height())
-            return false;
-    }
-    return x < client.width() && y < client.height();
+    return m_Cols.IsVisible(col, tl.col, client.width()) &&
+           m_Rows.IsVisible(row, tl.row, client.height());
 }
 
 // ---- Repaint ----
@@ -223,38 +122,31 @@ void CGridCtrl::SetRedraw(bool allow, bool resetScrollBars) {
         ResetScrollBars();
 }
 
-bool CGridCtrl::InvalidateCellRect(int row, int col) {
-    if (!m_bHasWindow || !m_bAllowDraw || !IsCellVisible(row, col))
+// Painting happens in paint events only, so a redraw is an invalidation of the cells' area.
+bool CGridCtrl::RedrawRange(const CGridCellRange& range) {
+    if (!m_bHasWindow || !m_bAllowDraw || !range.IsValid())
         return false;
-    QRect rect;
-    if (!GetCellRect(row, col, &rect))
+    const CGridCellPos tl = GetTopLeftNonFixedCell();
+    const QRect client = GetClientRect();
+    long long left = 0, right = 0, top = 0, bottom = 0;
+    if (!m_Cols.GetSpan(range.minCol, range.maxCol, tl.col, client.width(), &left, &right) ||
+        !m_Rows.GetSpan(range.minRow, range.maxRow, tl.row, client.height(), &top, &bottom))
         return false;
-    viewport()->update(rect);
+    viewport()->update(QRect(static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(right - left), static_cast<int>(bottom - top)));
     return true;
 }
 
-// Painting happens in paint events only, so a redraw is an invalidation of the cell.
 bool CGridCtrl::RedrawCell(int row, int col) {
-    return InvalidateCellRect(row, col);
+    return RedrawRange(CGridCellRange(row, col, row, col));
 }
 
 bool CGridCtrl::RedrawRow(int row) {
-    bool any = false;
-    for (int col = 0; col < m_nCols; ++col)
-        any = RedrawCell(row, col) || any;
-    return any;
+    return RedrawRange(CGridCellRange(row, 0, row, GetColumnCount() - 1));
 }
 
 bool CGridCtrl::RedrawColumn(int col) {
-    bool any = false;
-    for (int row = 0; row < m_nRows; ++row) {
-        if (row >= m_nFixedRows && row < GetTopLeftNonFixedCell().row)
-            continue;
-        if (!RedrawCell(row, col) && row >= m_nFixedRows)
-            break;
-        any = true;
-    }
-    return any;
+    return RedrawRange(CGridCellRange(0, col, GetRowCount() - 1, col));
 }
 
 // ---- Painting ----
@@ -264,9 +156,7 @@ void CGridCtrl::paintEvent(QPaintEvent* e) {
     OnDraw(&painter, e->rect());
 }
 
-void CGridCtrl::FillBackground(QPainter* painter, const QRect& clip, const CGridCellRange& visible,
-                               const QRect& visibleRect) {
-    Q_UNUSED(visible);
+void CGridCtrl::FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect) {
     const QRect client = GetClientRect();
     const int fixedW = GetFixedColumnWidth();
     const int fixedH = GetFixedRowHeight();
@@ -293,7 +183,7 @@ void CGridCtrl::DrawCellGroup(QPainter* painter, const QRect& clip, int row0, in
                               int col1, int x0, int y0, bool clipTest) {
     int y = y0;
     for (int row = row0; row <= row1; ++row) {
-        const int h = m_arRowHeights[static_cast<std::size_t>(row)];
+        const int h = m_Rows.GetSize(row);
         if (h <= 0)
             continue;
         if (clipTest && y > clip.bottom())
@@ -304,7 +194,7 @@ void CGridCtrl::DrawCellGroup(QPainter* painter, const QRect& clip, int row0, in
         }
         int x = x0;
         for (int col = col0; col <= col1; ++col) {
-            const int w = m_arColWidths[static_cast<std::size_t>(col)];
+            const int w = m_Cols.GetSize(col);
             if (w <= 0)
                 continue;
             if (clipTest && x > clip.right())
@@ -329,15 +219,18 @@ void CGridCtrl::OnDraw(QPainter* painter, const QRect& clip) {
 
     QRect visibleRect;
     const CGridCellRange visible = GetVisibleNonFixedCellRange(&visibleRect);
-    FillBackground(painter, clip, visible, visibleRect);
+    FillBackground(painter, clip, visibleRect);
 
     const int fixedH = GetFixedRowHeight();
     const int fixedW = GetFixedColumnWidth();
     const CGridCellPos tl = GetTopLeftNonFixedCell();
 
-    DrawCellGroup(painter, clip, 0, m_nFixedRows - 1, 0, m_nFixedCols - 1, 0, 0, false);
-    DrawCellGroup(painter, clip, tl.row, visible.maxRow, 0, m_nFixedCols - 1, 0, fixedH, true);
-    DrawCellGroup(painter, clip, 0, m_nFixedRows - 1, tl.col, visible.maxCol, fixedW, 0, true);
+    DrawCellGroup(painter, clip, 0, GetFixedRowCount() - 1, 0, GetFixedColumnCount() - 1, 0, 0,
+                  false);
+    DrawCellGroup(painter, clip, tl.row, visible.maxRow, 0, GetFixedColumnCount() - 1, 0, fixedH,
+                  true);
+    DrawCellGroup(painter, clip, 0, GetFixedRowCount() - 1, tl.col, visible.maxCol, fixedW, 0,
+                  true);
     DrawCellGroup(painter, clip, tl.row, visible.maxRow, tl.col, visible.maxCol, fixedW, fixedH,
                   true);
 
@@ -346,7 +239,7 @@ void CGridCtrl::OnDraw(QPainter* painter, const QRect& clip) {
     if (m_nGridLines == GRIDLINES_VERT || m_nGridLines == GRIDLINES_BOTH) {
         int x = fixedW;
         for (int col = tl.col; col <= visible.maxCol; ++col) {
-            const int w = m_arColWidths[static_cast<std::size_t>(col)];
+            const int w = m_Cols.GetSize(col);
             if (w <= 0)
                 continue;
             x += w;
@@ -356,7 +249,7 @@ void CGridCtrl::OnDraw(QPainter* painter, const QRect& clip) {
     if (m_nGridLines == GRIDLINES_HORZ || m_nGridLines == GRIDLINES_BOTH) {
         int y = fixedH;
         for (int row = tl.row; row <= visible.maxRow; ++row) {
-            const int h = m_arRowHeights[static_cast<std::size_t>(row)];
+            const int h = m_Rows.GetSize(row);
             if (h <= 0)
                 continue;
             y += h;
@@ -440,20 +333,6 @@ void CGridCtrl::scrollContentsBy(int, int) {
     Refresh();
 }
 
-int CGridCtrl::FirstVisibleRowFrom(int row, int step, int limit) const {
-    while (row != limit && row >= 0 && row < m_nRows &&
-           m_arRowHeights[static_cast<std::size_t>(row)] <= 0)
-        row += step;
-    return row;
-}
-
-int CGridCtrl::FirstVisibleColFrom(int col, int step, int limit) const {
-    while (col != limit && col >= 0 && col < m_nCols &&
-           m_arColWidths[static_cast<std::size_t>(col)] <= 0)
-        col += step;
-    return col;
-}
-
 void CGridCtrl::ScrollBy(Qt::Orientation bar, GridScroll code, int trackPos) {
     EndEditing();
     const bool horz = bar == Qt::Horizontal;
@@ -461,9 +340,9 @@ void CGridCtrl::ScrollBy(Qt::Orientation bar, GridScroll code, int trackPos) {
     const int pos = sb->value();
     const int maxPos = sb->maximum();
     const CGridCellPos tl = GetTopLeftNonFixedCell();
-    const int first = horz ? m_nFixedCols : m_nFixedRows;
-    const int count = horz ? m_nCols : m_nRows;
-    const std::vector<int>& sizes = horz ? m_arColWidths : m_arRowHeights;
+    const CGridAxis& axis = horz ? m_Cols : m_Rows;
+    const int first = axis.GetFixedCount();
+    const int count = axis.GetCount();
     const int tlIndex = horz ? tl.col : tl.row;
     const int page = horz ? GetClientRect().width() - GetFixedColumnWidth()
                           : GetClientRect().height() - GetFixedRowHeight();
@@ -472,17 +351,15 @@ void CGridCtrl::ScrollBy(Qt::Orientation bar, GridScroll code, int trackPos) {
     switch (code) {
     case GridScroll::LineForward:
         if (pos < maxPos) {
-            const int index = horz ? FirstVisibleColFrom(tlIndex, 1, count)
-                                   : FirstVisibleRowFrom(tlIndex, 1, count);
+            const int index = axis.SkipHidden(tlIndex, 1, count);
             if (index >= 0 && index < count)
-                next = pos + sizes[static_cast<std::size_t>(index)];
+                next = pos + axis.GetSize(index);
         }
         break;
     case GridScroll::LineBack:
         if (pos > 0 && tlIndex > first) {
-            const int index = horz ? FirstVisibleColFrom(tlIndex - 1, -1, first)
-                                   : FirstVisibleRowFrom(tlIndex - 1, -1, first);
-            next = std::max(0, pos - sizes[static_cast<std::size_t>(std::max(index, first))]);
+            const int index = axis.SkipHidden(tlIndex - 1, -1, first);
+            next = std::max(0, pos - axis.GetSize(std::max(index, first)));
         }
         break;
     case GridScroll::PageForward:
@@ -568,31 +445,21 @@ void CGridCtrl::EnsureVisible(int row, int col) {
         return;
     const CGridCellRange visible = GetVisibleNonFixedCellRange();
 
-    if (col >= m_nFixedCols) {
-        int steps = 0;
+    if (col >= GetFixedColumnCount()) {
         if (col > visible.maxCol) {
-            for (int c = visible.maxCol + 1; c <= col; ++c)
-                steps += GetColumnWidth(c) > 0 ? 1 : 0;
-            for (int i = 0; i < steps; ++i)
+            for (int i = m_Cols.CountShown(visible.maxCol + 1, col + 1); i > 0; --i)
                 OnHScroll(GridScroll::LineForward);
         } else if (col < visible.minCol) {
-            for (int c = col; c < visible.minCol; ++c)
-                steps += GetColumnWidth(c) > 0 ? 1 : 0;
-            for (int i = 0; i < steps; ++i)
+            for (int i = m_Cols.CountShown(col, visible.minCol); i > 0; --i)
                 OnHScroll(GridScroll::LineBack);
         }
     }
-    if (row >= m_nFixedRows) {
-        int steps = 0;
+    if (row >= GetFixedRowCount()) {
         if (row > visible.maxRow) {
-            for (int r = visible.maxRow + 1; r <= row; ++r)
-                steps += GetRowHeight(r) > 0 ? 1 : 0;
-            for (int i = 0; i < steps; ++i)
+            for (int i = m_Rows.CountShown(visible.maxRow + 1, row + 1); i > 0; --i)
                 OnVScroll(GridScroll::LineForward);
         } else if (row < visible.minRow) {
-            for (int r = row; r < visible.minRow; ++r)
-                steps += GetRowHeight(r) > 0 ? 1 : 0;
-            for (int i = 0; i < steps; ++i)
+            for (int i = m_Rows.CountShown(row, visible.minRow); i > 0; --i)
                 OnVScroll(GridScroll::LineBack);
         }
     }
@@ -601,14 +468,14 @@ void CGridCtrl::EnsureVisible(int row, int col) {
     // as the scroll position still moves.
     const QRect client = GetClientRect();
     QRect rect;
-    while (col >= m_nFixedCols && GetCellRect(row, col, &rect) && rect.right() >= client.width() &&
-           rect.left() > GetFixedColumnWidth()) {
+    while (col >= GetFixedColumnCount() && GetCellRect(row, col, &rect) &&
+           rect.right() >= client.width() && rect.left() > GetFixedColumnWidth()) {
         const int before = GetScrollPos32(Qt::Horizontal);
         OnHScroll(GridScroll::LineForward);
         if (GetScrollPos32(Qt::Horizontal) == before)
             break;
     }
-    while (row >= m_nFixedRows && GetCellRect(row, col, &rect) &&
+    while (row >= GetFixedRowCount() && GetCellRect(row, col, &rect) &&
            rect.bottom() >= client.height() && rect.top() > GetFixedRowHeight()) {
         const int before = GetScrollPos32(Qt::Vertical);
         OnVScroll(GridScroll::LineForward);

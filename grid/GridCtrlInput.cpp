@@ -50,10 +50,10 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
     if (cell == m_idCurrentCell)
         return m_idCurrentCell;
     const CGridCellPos prev = m_idCurrentCell;
-    if (cell.row != -1 && cell.row < m_nFixedRows)
-        cell.row = m_nFixedRows;
-    if (cell.col != -1 && cell.col < m_nFixedCols)
-        cell.col = m_nFixedCols;
+    if (cell.row != -1 && cell.row < GetFixedRowCount())
+        cell.row = GetFixedRowCount();
+    if (cell.col != -1 && cell.col < GetFixedColumnCount())
+        cell.col = GetFixedColumnCount();
     // With every column fixed, a raised position lies outside the grid: no focus then.
     if (!IsValid(cell))
         cell = {};
@@ -64,28 +64,24 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
     if (IsValid(prev)) {
         SetItemState(prev.row, prev.col, GetItemState(prev.row, prev.col) & ~CELL_FOCUSED);
         RedrawCell(prev.row, prev.col);
-        if (m_bTrackFocusCell) {
-            if (prev.col != cell.col)
-                for (int r = 0; r < m_nFixedRows; ++r)
-                    RedrawCell(r, prev.col);
-            if (prev.row != cell.row)
-                for (int c = 0; c < m_nFixedCols; ++c)
-                    RedrawCell(prev.row, c);
-        }
+        if (m_bTrackFocusCell)
+            RedrawHeadersOf(prev, cell);
     }
     if (IsValid(cell)) {
         SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | CELL_FOCUSED);
         RedrawCell(cell.row, cell.col);
-        if (m_bTrackFocusCell) {
-            if (prev.col != cell.col)
-                for (int r = 0; r < m_nFixedRows; ++r)
-                    RedrawCell(r, cell.col);
-            if (prev.row != cell.row)
-                for (int c = 0; c < m_nFixedCols; ++c)
-                    RedrawCell(cell.row, c);
-        }
+        if (m_bTrackFocusCell)
+            RedrawHeadersOf(cell, prev);
     }
     return prev;
+}
+
+// The fixed cells of the cell's column and row, where the other cell does not share them.
+void CGridCtrl::RedrawHeadersOf(CGridCellPos cell, CGridCellPos other) {
+    if (cell.col != other.col && GetFixedRowCount() > 0)
+        RedrawRange(CGridCellRange(0, cell.col, GetFixedRowCount() - 1, cell.col));
+    if (cell.row != other.row && GetFixedColumnCount() > 0)
+        RedrawRange(CGridCellRange(cell.row, 0, cell.row, GetFixedColumnCount() - 1));
 }
 
 // ---- Selection ----
@@ -99,13 +95,21 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
                                  bool select) {
     if (!m_bEnableSelection)
         return;
-    const auto raiseRow = [this](int r) { return r >= 0 && r < m_nFixedRows ? m_nFixedRows : r; };
-    const auto raiseCol = [this](int c) { return c >= 0 && c < m_nFixedCols ? m_nFixedCols : c; };
+    const auto raiseRow = [this](int r) {
+        return r >= 0 && r < GetFixedRowCount() ? GetFixedRowCount() : r;
+    };
+    const auto raiseCol = [this](int c) {
+        return c >= 0 && c < GetFixedColumnCount() ? GetFixedColumnCount() : c;
+    };
     minRow = raiseRow(minRow);
     maxRow = raiseRow(maxRow);
     minCol = raiseCol(minCol);
     maxCol = raiseCol(maxCol);
 
+    // Only a grid on screen repaints, and then only what changed.
+    SelectionMap before;
+    if (m_bHasWindow && m_bAllowDraw)
+        before = m_SelectedCellMap;
     bool changed = false;
     if (select) {
         std::vector<CGridCellPos> old;
@@ -145,12 +149,29 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
         }
     }
     if (changed)
-        UpdateSelectionPaint();
+        UpdateSelectionPaint(before);
 }
 
-void CGridCtrl::UpdateSelectionPaint() {
-    // One repaint of the visible cells costs less than finding each changed one on screen.
-    Refresh();
+void CGridCtrl::UpdateSelectionPaint(const SelectionMap& before) {
+    if (!m_bHasWindow || !m_bAllowDraw)
+        return;
+    // A large selection is mostly off screen: cells outside the visible range are passed over
+    // without a look at their geometry.
+    const CGridCellRange shown = GetVisibleNonFixedCellRange();
+    const auto redraw = [&](CGridCellPos pos) {
+        const bool rowOff =
+            pos.row >= GetFixedRowCount() && (pos.row < shown.minRow || pos.row > shown.maxRow);
+        const bool colOff =
+            pos.col >= GetFixedColumnCount() && (pos.col < shown.minCol || pos.col > shown.maxCol);
+        if (!rowOff && !colOff)
+            RedrawCell(pos.row, pos.col);
+    };
+    for (const auto& [key, pos] : before)
+        if (!m_SelectedCellMap.contains(key))
+            redraw(pos);
+    for (const auto& [key, pos] : m_SelectedCellMap)
+        if (!before.contains(key))
+            redraw(pos);
 }
 
 void CGridCtrl::ResetSelectedRange() {
@@ -162,7 +183,8 @@ void CGridCtrl::ResetSelectedRange() {
 void CGridCtrl::SelectAllCells() {
     if (!m_bEnableSelection)
         return;
-    SetSelectedRange(m_nFixedRows, m_nFixedCols, m_nRows - 1, m_nCols - 1);
+    SetSelectedRange(GetFixedRowCount(), GetFixedColumnCount(), GetRowCount() - 1,
+                     GetColumnCount() - 1);
 }
 
 bool CGridCtrl::InSelectColumns(int col) const {
@@ -175,34 +197,36 @@ static CGridCellPos AnchorOr(CGridCellPos anchor, CGridCellPos cell) {
 }
 
 void CGridCtrl::SelectColumns(CGridCellPos cell, bool forceRedraw, bool select) {
-    if (!m_bEnableSelection || !IsValid(cell) || cell.col < m_nFixedCols)
+    if (!m_bEnableSelection || !IsValid(cell) || cell.col < GetFixedColumnCount())
         return;
     if (m_bSingleColSelection) {
-        SetSelectedRange(m_nFixedRows, cell.col, m_nRows - 1, cell.col, forceRedraw, select);
+        SetSelectedRange(GetFixedRowCount(), cell.col, GetRowCount() - 1, cell.col, forceRedraw,
+                         select);
         return;
     }
     if (!InSelectColumns(cell.col))
         return;
     const CGridCellPos anchor = AnchorOr(m_SelectionStartCell, cell);
-    SetSelectedRange(m_nFixedRows, std::min(anchor.col, cell.col), m_nRows - 1,
+    SetSelectedRange(GetFixedRowCount(), std::min(anchor.col, cell.col), GetRowCount() - 1,
                      std::max(anchor.col, cell.col), forceRedraw, select);
 }
 
 void CGridCtrl::SelectRows(CGridCellPos cell, bool forceRedraw, bool select) {
-    if (!m_bEnableSelection || !IsValid(cell) || cell.row < m_nFixedRows)
+    if (!m_bEnableSelection || !IsValid(cell) || cell.row < GetFixedRowCount())
         return;
     if (m_bSingleRowSelection && m_bListMode) {
-        SetSelectedRange(cell.row, m_nFixedCols, cell.row, m_nCols - 1, forceRedraw, select);
+        SetSelectedRange(cell.row, GetFixedColumnCount(), cell.row, GetColumnCount() - 1,
+                         forceRedraw, select);
         return;
     }
     const CGridCellPos anchor = AnchorOr(m_SelectionStartCell, cell);
-    SetSelectedRange(std::min(anchor.row, cell.row), m_nFixedCols, std::max(anchor.row, cell.row),
-                     m_nCols - 1, forceRedraw, select);
+    SetSelectedRange(std::min(anchor.row, cell.row), GetFixedColumnCount(),
+                     std::max(anchor.row, cell.row), GetColumnCount() - 1, forceRedraw, select);
 }
 
 void CGridCtrl::SelectCells(CGridCellPos cell, bool forceRedraw, bool select) {
-    if (!m_bEnableSelection || !IsValid(cell) || cell.row < m_nFixedRows ||
-        cell.col < m_nFixedCols || !InSelectColumns(cell.col))
+    if (!m_bEnableSelection || !IsValid(cell) || cell.row < GetFixedRowCount() ||
+        cell.col < GetFixedColumnCount() || !InSelectColumns(cell.col))
         return;
     const CGridCellPos anchor = AnchorOr(m_SelectionStartCell, cell);
     SetSelectedRange(std::min(anchor.row, cell.row), std::min(anchor.col, cell.col),
@@ -233,8 +257,8 @@ void CGridCtrl::OnSelecting(CGridCellPos cell) {
 
 CGridCellRange CGridCtrl::GetSelectedCellRange() const {
     if (m_SelectedCellMap.empty())
-        return CGridCellRange(m_nRows, m_nCols, -1, -1);
-    CGridCellRange range(m_nRows, m_nCols, -1, -1);
+        return CGridCellRange(GetRowCount(), GetColumnCount(), -1, -1);
+    CGridCellRange range(GetRowCount(), GetColumnCount(), -1, -1);
     for (const auto& entry : m_SelectedCellMap) {
         const CGridCellPos pos = entry.second;
         range.minRow = std::min(range.minRow, pos.row);
@@ -359,9 +383,9 @@ void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
     m_PrevSelectedCellMap.clear();
     if (ctrl)
         m_PrevSelectedCellMap = m_SelectedCellMap;
-    if (down.row < m_nFixedRows) {
+    if (down.row < GetFixedRowCount()) {
         OnFixedRowClick(down);
-    } else if (down.col < m_nFixedCols) {
+    } else if (down.col < GetFixedColumnCount()) {
         OnFixedColumnClick(down);
     } else {
         m_MouseMode = m_bListMode ? MM_SELECT_ROW : MM_SELECT_CELLS;
@@ -374,14 +398,14 @@ void CGridCtrl::OnLButtonDown(QPoint point, Qt::KeyboardModifiers modifiers) {
 void CGridCtrl::OnFixedRowClick(CGridCellPos cell) {
     if (!m_bFixedRowSelectsColumn)
         return;
-    m_MouseMode = cell.col < m_nFixedCols ? MM_SELECT_ALL : MM_SELECT_COL;
+    m_MouseMode = cell.col < GetFixedColumnCount() ? MM_SELECT_ALL : MM_SELECT_COL;
     OnSelecting(cell);
 }
 
 void CGridCtrl::OnFixedColumnClick(CGridCellPos cell) {
     if (!m_bFixedColumnSelectsRow)
         return;
-    m_MouseMode = cell.row < m_nFixedRows ? MM_SELECT_ALL : MM_SELECT_ROW;
+    m_MouseMode = cell.row < GetFixedRowCount() ? MM_SELECT_ALL : MM_SELECT_ROW;
     OnSelecting(cell);
 }
 
@@ -460,7 +484,7 @@ void CGridCtrl::OnRButtonUp(QPoint point) {
         return;
     }
     SetFocusCell(-1, -1);
-    SetFocusCell(std::max(cell.row, m_nFixedRows), std::max(cell.col, m_nFixedCols));
+    SetFocusCell(std::max(cell.row, GetFixedRowCount()), std::max(cell.col, GetFixedColumnCount()));
     if (CGridCellBase* c = GetCell(cell.row, cell.col))
         c->OnRClick(CellRelative(cell, point));
     SendMessageToParent(cell.row, cell.col, NM_RCLICK);
@@ -607,15 +631,15 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         CutSelectedText();
         return true;
     case Qt::Key_Down: {
-        const int row = FirstVisibleRowFrom(next.row + 1, 1, m_nRows);
-        if (row < m_nRows)
+        const int row = m_Rows.SkipHidden(next.row + 1, 1, GetRowCount());
+        if (row < GetRowCount())
             next.row = row;
         handled = true;
         break;
     }
     case Qt::Key_Up: {
-        const int row = FirstVisibleRowFrom(next.row - 1, -1, m_nFixedRows - 1);
-        if (row >= m_nFixedRows)
+        const int row = m_Rows.SkipHidden(next.row - 1, -1, GetFixedRowCount() - 1);
+        if (row >= GetFixedRowCount())
             next.row = row;
         handled = true;
         break;
@@ -624,16 +648,16 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Tab:
         if (key == Qt::Key_Right || !shift) {
             int col = next.col + 1;
-            if (isTab && col >= m_nCols && next.row < m_nRows - 1) {
-                const int row = FirstVisibleRowFrom(next.row + 1, 1, m_nRows);
-                if (row < m_nRows) {
+            if (isTab && col >= GetColumnCount() && next.row < GetRowCount() - 1) {
+                const int row = m_Rows.SkipHidden(next.row + 1, 1, GetRowCount());
+                if (row < GetRowCount()) {
                     next.row = row;
-                    col = m_nFixedCols;
+                    col = GetFixedColumnCount();
                     wrapped = true;
                 }
             }
-            col = FirstVisibleColFrom(col, 1, m_nCols);
-            if (col < m_nCols)
+            col = m_Cols.SkipHidden(col, 1, GetColumnCount());
+            if (col < GetColumnCount())
                 next.col = col;
             handled = true;
             break;
@@ -641,13 +665,13 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         [[fallthrough]];
     case Qt::Key_Left: {
         int col = next.col - 1;
-        if (isTab && col < m_nFixedCols && next.row > m_nFixedRows) {
-            next.row = FirstVisibleRowFrom(next.row - 1, -1, m_nFixedRows);
-            col = m_nCols - 1;
+        if (isTab && col < GetFixedColumnCount() && next.row > GetFixedRowCount()) {
+            next.row = m_Rows.SkipHidden(next.row - 1, -1, GetFixedRowCount());
+            col = GetColumnCount() - 1;
             wrapped = true;
         }
-        col = FirstVisibleColFrom(col, -1, m_nFixedCols - 1);
-        if (col >= m_nFixedCols)
+        col = m_Cols.SkipHidden(col, -1, GetFixedColumnCount() - 1);
+        if (col >= GetFixedColumnCount())
             next.col = col;
         handled = true;
         break;
@@ -656,7 +680,7 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         const CGridCellPos before = GetTopLeftNonFixedCell();
         OnVScroll(GridScroll::PageForward);
         const int moved = GetTopLeftNonFixedCell().row - before.row;
-        next.row = moved == 0 ? m_nRows - 1 : std::min(next.row + moved, m_nRows - 1);
+        next.row = moved == 0 ? GetRowCount() - 1 : std::min(next.row + moved, GetRowCount() - 1);
         handled = true;
         break;
     }
@@ -664,33 +688,34 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         const CGridCellPos before = GetTopLeftNonFixedCell();
         OnVScroll(GridScroll::PageBack);
         const int moved = before.row - GetTopLeftNonFixedCell().row;
-        next.row = moved == 0 ? m_nFixedRows : std::max(next.row - moved, m_nFixedRows);
+        next.row = moved == 0 ? GetFixedRowCount() : std::max(next.row - moved, GetFixedRowCount());
         handled = true;
         break;
     }
     case Qt::Key_Home:
         if (ctrl) {
             OnVScroll(GridScroll::ToStart);
-            next.row = m_nFixedRows;
+            next.row = GetFixedRowCount();
         }
         OnHScroll(GridScroll::ToStart);
-        next.col = m_nFixedCols;
-        if (const int col = FirstVisibleColFrom(next.col, 1, m_nCols); col < m_nCols)
+        next.col = GetFixedColumnCount();
+        if (const int col = m_Cols.SkipHidden(next.col, 1, GetColumnCount());
+            col < GetColumnCount())
             next.col = col;
-        if (const int row = FirstVisibleRowFrom(next.row, 1, m_nRows); row < m_nRows)
+        if (const int row = m_Rows.SkipHidden(next.row, 1, GetRowCount()); row < GetRowCount())
             next.row = row;
         handled = true;
         break;
     case Qt::Key_End:
         if (ctrl) {
             OnVScroll(GridScroll::ToEnd);
-            next.row = m_nRows - 1;
+            next.row = GetRowCount() - 1;
         }
         OnHScroll(GridScroll::ToEnd);
-        next.col = m_nCols - 1;
-        while (next.col > m_nFixedCols + 1 && GetColumnWidth(next.col) == 0)
+        next.col = GetColumnCount() - 1;
+        while (next.col > GetFixedColumnCount() + 1 && GetColumnWidth(next.col) == 0)
             --next.col;
-        while (next.row > m_nFixedRows + 1 && GetRowHeight(next.row) == 0)
+        while (next.row > GetFixedRowCount() + 1 && GetRowHeight(next.row) == 0)
             --next.row;
         handled = true;
         break;

@@ -20,8 +20,9 @@ namespace merlin {
 CInPlaceCombo::CInPlaceCombo(CGridCtrl* grid, const QRect& rect, unsigned listStyle, int id,
                              int row, int col, GridColour crFore, GridColour crBack,
                              const QStringList& options, const QString& initText, unsigned)
-    : QComboBox(grid->viewport()), m_pGrid(grid), m_sInitText(initText), m_nRow(row), m_nCol(col),
-      m_crForeClr(crFore), m_crBackClr(crBack), m_nID(id) {
+    // Arrows move within the list; only Ctrl+arrow leaves it.
+    : QComboBox(grid->viewport()), CInPlaceEditorBase(grid, id, row, col, initText, false),
+      m_crForeClr(crFore), m_crBackClr(crBack) {
     setObjectName(QStringLiteral("CInPlaceCombo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setEditable(listStyle == CBS_DROPDOWN);
@@ -49,17 +50,10 @@ CInPlaceCombo::CInPlaceCombo(CGridCtrl* grid, const QRect& rect, unsigned listSt
 
 CInPlaceCombo::~CInPlaceCombo() = default;
 
-void CInPlaceCombo::Detach() {
-    m_pGrid = nullptr;
-    m_bEnded = true;
-}
-
 void CInPlaceCombo::CancelEdit() {
     if (m_bEnded)
         return;
-    m_bEnded = true;
-    const QPointer<CGridCtrl> grid = m_pGrid;
-    m_pGrid = nullptr;
+    const QPointer<CGridCtrl> grid = EndUnheard();
     hidePopup();
     if (grid && OwnsWidget(QApplication::focusWidget()))
         grid->setFocus(Qt::OtherFocusReason);
@@ -149,8 +143,7 @@ bool CInPlaceCombo::HandleEndKey(int key, Qt::KeyboardModifiers modifiers, bool 
 }
 
 void CInPlaceCombo::LeaveToGrid(int key, Qt::KeyboardModifiers modifiers) {
-    m_nLastChar = key;
-    m_LastModifiers = modifiers;
+    SetEndKey(key, modifiers);
     hidePopup();
     if (m_pGrid)
         m_pGrid->setFocus(Qt::OtherFocusReason);
@@ -201,20 +194,8 @@ void CInPlaceCombo::focusOutEvent(QFocusEvent* e) {
 void CInPlaceCombo::EndEdit() {
     if (m_bEnded)
         return;
-    m_bEnded = true;
     QPointer<CInPlaceCombo> self(this);
-
-    GRID_EDITINFO info;
-    info.hdr = {this, m_nID, GRIDN_ENDEDIT};
-    info.item.mask = ITEM_TEXT | ITEM_PARAM;
-    info.item.row = m_nRow;
-    info.item.col = m_nCol;
-    info.item.strText = CurrentText();
-    info.item.lParam = m_nLastChar;
-    info.modifiers = m_LastModifiers;
-    if (m_pGrid && m_pGrid->HasWindow())
-        m_pGrid->OnEndInPlaceEdit(info);
-
+    ReportEnd(this, CurrentText());
     if (self) {
         hidePopup();
         if (m_pGrid && OwnsWidget(QApplication::focusWidget()))

@@ -6,7 +6,6 @@
 #include "grid/InPlaceEditorBase.h"
 
 #include <QComboBox>
-#include <QPointer>
 
 namespace merlin {
 
@@ -25,10 +24,7 @@ public:
     ~CInPlaceCombo() override;
 
     void EndEdit() override;
-    void Detach() override;
     void CancelEdit() override;
-    int GetRow() const override { return m_nRow; }
-    int GetColumn() const override { return m_nCol; }
 
     // The width of the opened list: the widest option plus a scroll bar and a digit, at most
     // kMaxListWidth pixels (never narrower than the combo itself when shown).
@@ -36,9 +32,6 @@ public:
     // The text the edit ends with. A drop-down list on which nothing was chosen keeps the
     // cell's text.
     QString CurrentText() const;
-    int GetLastKey() const { return m_nLastChar; }
-    // Arrows move within the list; only Ctrl+arrow leaves it.
-    bool GetExitOnArrows() const { return m_bExitOnArrows; }
     // The cell's colours; the combo itself is drawn in the platform's colours.
     GridColour GetCellTextClr() const { return m_crForeClr; }
     GridColour GetCellBackClr() const { return m_crBackClr; }
@@ -59,18 +52,9 @@ private:
     void LeaveToGrid(int key, Qt::KeyboardModifiers modifiers);
     bool OwnsWidget(const QWidget* w) const;
 
-    QPointer<CGridCtrl> m_pGrid;
     int m_nNumLines = 4;
-    QString m_sInitText;
-    int m_nRow;
-    int m_nCol;
-    int m_nLastChar = 0;
-    Qt::KeyboardModifiers m_LastModifiers;
-    bool m_bExitOnArrows = false;
     GridColour m_crForeClr;
     GridColour m_crBackClr;
-    int m_nID;
-    bool m_bEnded = false;
 };
 
 } // namespace merlin

@@ -18,9 +18,9 @@ bool CInPlaceEdit::s_bEnding = false;
 
 CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const QRect& rect, Qt::Alignment align, int id, int row,
                            int col, const QString& initText, unsigned firstChar)
-    : QLineEdit(grid->viewport()), m_pGrid(grid), m_nRow(row), m_nColumn(col),
-      m_sInitText(initText), m_bExitOnArrows(firstChar != GRID_EDIT_BY_MOUSE), m_Rect(rect),
-      m_nID(id) {
+    : QLineEdit(grid->viewport()),
+      CInPlaceEditorBase(grid, id, row, col, initText, firstChar != GRID_EDIT_BY_MOUSE),
+      m_Rect(rect) {
     setObjectName(QStringLiteral("CInPlaceEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAlignment(align);
@@ -63,11 +63,6 @@ bool CInPlaceEdit::TypesFirstChar(unsigned firstChar) {
 
 CInPlaceEdit::~CInPlaceEdit() = default;
 
-void CInPlaceEdit::Detach() {
-    m_pGrid = nullptr;
-    m_bEnded = true;
-}
-
 void CInPlaceEdit::TypeChar(unsigned ch) {
     const char32_t c = ch;
     QKeyEvent e(QEvent::KeyPress, KeyOfChar(ch), Qt::NoModifier, QString::fromUcs4(&c, 1));
@@ -77,16 +72,14 @@ void CInPlaceEdit::TypeChar(unsigned ch) {
 void CInPlaceEdit::CancelEdit() {
     if (m_bEnded)
         return;
-    m_bEnded = true;
-    const QPointer<CGridCtrl> grid = m_pGrid;
-    m_pGrid = nullptr;
+    const QPointer<CGridCtrl> grid = EndUnheard();
     if (grid && hasFocus())
         grid->setFocus(Qt::OtherFocusReason);
     close();
 }
 
 bool CInPlaceEdit::IsNumericColumn() const {
-    return m_pGrid && m_pGrid->IsNumericEditColumn(m_nColumn);
+    return m_pGrid && m_pGrid->IsNumericEditColumn(GetColumn());
 }
 
 int CInPlaceEdit::NumericWidthLimit() const {
@@ -116,7 +109,7 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e) {
         return;
 
     if (IsArrowOrPageKey(key)) {
-        if (m_bExitOnArrows || (mods & Qt::ControlModifier)) {
+        if (GetExitOnArrows() || (mods & Qt::ControlModifier)) {
             m_nMeasuredWidth = 0;
             LeaveToGrid(key, mods);
         } else {
@@ -212,8 +205,7 @@ void CInPlaceEdit::GrowToFit() {
 }
 
 void CInPlaceEdit::LeaveToGrid(int key, Qt::KeyboardModifiers modifiers) {
-    m_nLastChar = key;
-    m_LastModifiers = modifiers;
+    SetEndKey(key, modifiers);
     if (m_pGrid)
         m_pGrid->setFocus(Qt::OtherFocusReason);
     // The focus change ends the edit when the window is active; otherwise end it here.
@@ -235,24 +227,12 @@ void CInPlaceEdit::EndEdit() {
 
     QString finalText = text();
     if (m_pGrid)
-        m_pGrid->RunEditValidator(m_nColumn, m_nRow, finalText);
+        m_pGrid->RunEditValidator(GetColumn(), GetRow(), finalText);
     if (!self) {
         s_bEnding = false;
         return;
     }
-    m_bEnded = true;
-
-    GRID_EDITINFO info;
-    info.hdr = {this, m_nID, GRIDN_ENDEDIT};
-    info.item.mask = ITEM_TEXT | ITEM_PARAM;
-    info.item.row = m_nRow;
-    info.item.col = m_nColumn;
-    info.item.strText = finalText;
-    info.item.lParam = m_nLastChar;
-    info.modifiers = m_LastModifiers;
-    if (m_pGrid)
-        m_pGrid->OnEndInPlaceEdit(info);
-
+    ReportEnd(this, finalText);
     if (self) {
         if (hasFocus() && m_pGrid)
             m_pGrid->setFocus(Qt::OtherFocusReason);

@@ -5,7 +5,6 @@
 #include "grid/InPlaceEditorBase.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace merlin {
 
@@ -22,7 +21,6 @@ public:
     ~CInPlaceEdit() override;
 
     void EndEdit() override;
-    void Detach() override;
     void CancelEdit() override;
 
     // Hands a character to the editor as if typed, at once: a key typed right after it must
@@ -30,10 +28,6 @@ public:
     void TypeChar(unsigned ch);
     static bool TypesFirstChar(unsigned firstChar);
 
-    int GetRow() const override { return m_nRow; }
-    int GetColumn() const override { return m_nColumn; }
-    int GetLastKey() const { return m_nLastChar; }
-    bool GetExitOnArrows() const { return m_bExitOnArrows; }
     int GetMeasuredWidth() const { return m_nMeasuredWidth; }
 
 protected:
@@ -49,17 +43,8 @@ private:
     void LeaveToGrid(int key, Qt::KeyboardModifiers modifiers);
     void GrowToFit();
 
-    QPointer<CGridCtrl> m_pGrid;
     int m_nMeasuredWidth = 0;
-    int m_nRow;
-    int m_nColumn;
-    QString m_sInitText;
-    int m_nLastChar = 0;
-    Qt::KeyboardModifiers m_LastModifiers;
-    bool m_bExitOnArrows;
     QRect m_Rect;
-    int m_nID;
-    bool m_bEnded = false;
 
     // Keeps the end-of-edit routine from running inside itself (a modal box it shows takes
     // the focus away, which would end the edit again).

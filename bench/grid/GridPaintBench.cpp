@@ -4,7 +4,9 @@
 #include "grid/GridCtrl.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
@@ -15,10 +17,8 @@ namespace {
 
 using merlin::CGridCtrl;
 
-// rows, and where the view is scrolled to: 0 top, 1 middle, 2 bottom.
-void PaintVisibleCells(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    QWidget host;
+// A channel-table-like grid of the given rows in a shown window as tall as the channel table.
+CGridCtrl* MakeGrid(QWidget& host, int rows) {
     host.resize(480, 400);
     auto* grid = new CGridCtrl;
     grid->Create(QRect(0, 0, 460, 380), &host, 1013);
@@ -36,9 +36,16 @@ void PaintVisibleCells(benchmark::State& state) {
         grid->SetItemText(row, 4, QStringLiteral("[001]  67.0"));
         grid->SetItemText(row, 5, QStringLiteral("Y"));
     }
-    // A window as tall as the channel table: both grids paint the same ten rows.
+    // Both sizes of grid paint the same ten rows.
     grid->resize(460, 11 * grid->GetRowHeight(0) + 2 * grid->frameWidth());
     host.show();
+    return grid;
+}
+
+// rows, and where the view is scrolled to: 0 top, 1 middle, 2 bottom.
+void PaintVisibleCells(benchmark::State& state) {
+    QWidget host;
+    CGridCtrl* grid = MakeGrid(host, static_cast<int>(state.range(0)));
     grid->SetFocusCell(1, 2);
     const int where = static_cast<int>(state.range(1));
     if (where > 0)
@@ -60,6 +67,39 @@ BENCHMARK(PaintVisibleCells)
     ->Args({100000, 1})
     ->Args({100000, 2})
     ->Unit(benchmark::kMicrosecond);
+
+// Adds up the area of the paint events the viewport receives.
+class PaintMeter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += static_cast<double>(r.width()) * r.height();
+        }
+        return false;
+    }
+    double pixels = 0;
+};
+
+// The focus and the selection move one row down or up, and the window repaints what changed.
+void MoveSelectionAndRepaint(benchmark::State& state) {
+    QWidget host;
+    CGridCtrl* grid = MakeGrid(host, static_cast<int>(state.range(0)));
+    grid->SetFocusCell(1, 2);
+    grid->SetSelectedRange(1, 2, 1, 2);
+    grid->viewport()->repaint();
+    PaintMeter meter;
+    grid->viewport()->installEventFilter(&meter);
+    bool down = true;
+    for (auto _ : state) {
+        grid->OnKeyDown(down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        down = !down;
+        QCoreApplication::processEvents();
+    }
+    state.counters["painted_px_per_move"] =
+        benchmark::Counter(meter.pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(MoveSelectionAndRepaint)->ArgName("rows")->Arg(11)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,7 +3,13 @@
 #include "GridFixture.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+
+#include <functional>
 
 namespace merlin::test {
 namespace {
@@ -51,6 +57,118 @@ TEST_F(GridDraw, HeadersOfTheFocusCellAreSunken) {
     ASSERT_TRUE(grid->GetCellRect(0, 3, &header));
     EXPECT_EQ(image.pixelColor(header.topLeft() + QPoint(2, 0)).rgb(),
               grid->palette().color(QPalette::Dark).rgb());
+}
+
+// Adds up the regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintRecorder() override {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion painted;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// A change to a few cells repaints those cells, not the table.
+TEST_F(GridDraw, ASmallChangeRepaintsOnlyTheCellsItChanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<CGridCellPos> cells;
+    };
+    const Case cases[] = {
+        {"down arrow: both cells and both row headers",
+         [this] { Key(Qt::Key_Down); },
+         {{3, 2}, {4, 2}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}},
+        {"right arrow: both cells and both column headers",
+         [this] { Key(Qt::Key_Right); },
+         {{3, 2}, {3, 3}, {0, 2}, {0, 3}}},
+        {"click three rows down",
+         [this] { Click(6, 2); },
+         {{3, 2}, {6, 2}, {3, 0}, {3, 1}, {6, 0}, {6, 1}}},
+        {"selection moved by the program, the focus kept",
+         [this] { grid->SetSelectedRange(7, 2, 7, 2); },
+         {{3, 2}, {7, 2}}},
+        {"text of a cell changed as by an edit",
+         [this] { grid->ValidateAndModifyCellContents(8, 4, QStringLiteral("x")); },
+         {{8, 4}}},
+    };
+    for (const Case& c : cases) {
+        Focus(3, 2);
+        grid->SetSelectedRange(3, 2, 3, 2);
+        // Whatever was pending is painted now, so that only the change is recorded.
+        grid->viewport()->repaint();
+        PaintRecorder recorder(grid->viewport());
+        c.act();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 30000)) << c.what;
+
+        QRegion expected;
+        for (const CGridCellPos pos : c.cells)
+            expected += [&] {
+                QRect r;
+                EXPECT_TRUE(grid->GetCellRect(pos.row, pos.col, &r)) << c.what << " " << pos;
+                return r;
+            }();
+        EXPECT_EQ(recorder.painted, expected)
+            << c.what << ": painted " << recorder.painted.boundingRect().width() << "x"
+            << recorder.painted.boundingRect().height() << " in " << recorder.painted.rectCount()
+            << " rectangles";
+    }
+}
+
+// What the window shows after each step equals a fresh paint of the whole grid: no highlight,
+// frame or text is left behind by a partial repaint.
+TEST_F(GridDraw, NoLeftoversAfterSelectionEditAndScrollSteps) {
+    grid->resize(grid->width(), 5 * grid->GetRowHeight(0));
+    const auto shown = [this] {
+        const QPoint at = grid->viewport()->mapTo(owner.get(), QPoint(0, 0));
+        const QSize size = grid->viewport()->size();
+        return grid->screen()
+            ->grabWindow(owner->winId(), at.x(), at.y(), size.width(), size.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [this] {
+        return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"click", [this] { Click(2, 2); }},
+        {"down arrow", [this] { Key(Qt::Key_Down); }},
+        {"shift+down", [this] { Key(Qt::Key_Down, Qt::ShiftModifier); }},
+        {"ctrl+click on a selected cell", [this] { Click(3, 2, Qt::ControlModifier); }},
+        {"right arrow", [this] { Key(Qt::Key_Right); }},
+        {"typing opens an editor", [this] { Key(Qt::Key_7); }},
+        {"enter ends it", [this] { QTest::keyClick(grid->GetInPlaceEditor(), Qt::Key_Return); }},
+        {"down arrows scroll",
+         [this] {
+             for (int i = 0; i < 4; ++i)
+                 Key(Qt::Key_Down);
+         }},
+        {"click after the scroll", [this] { Click(grid->GetFocusCell().row, 2); }},
+        {"select all", [this] { Key(Qt::Key_A, Qt::ControlModifier); }},
+        {"up arrows scroll back",
+         [this] {
+             for (int i = 0; i < 6; ++i)
+                 Key(Qt::Key_Up);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == fresh(); }, 10000)) << step.what;
+    }
 }
 
 } // namespace

@@ -102,14 +102,12 @@ TEST_F(GridModel, SetCellTypeKeepsContentsAndRefusesNonCellClasses) {
     EXPECT_EQ(combo->GetStyle(), CBS_DROPDOWNLIST);
     EXPECT_TRUE(combo->GetOptions().isEmpty());
     EXPECT_EQ(combo->GetGrid(), &grid);
-    EXPECT_EQ(CGridCellClass::FromName("CGridCellCombo"), GridCellClassOf<CGridCellCombo>());
 
     static const CGridCellClass notACell{"CPlainObject", nullptr, nullptr};
     EXPECT_FALSE(grid.SetCellType(3, 4, &notACell));
     EXPECT_FALSE(grid.SetCellType(3, 4, &CGridCellBase::Class())); // abstract
     EXPECT_FALSE(grid.SetCellType(11, 4, GridCellClassOf<CGridCell>()));
     EXPECT_FALSE(grid.SetDefaultCellType(&notACell));
-    EXPECT_FALSE(CGridCellClass::Register(&notACell));
     EXPECT_EQ(dynamic_cast<CGridCellCombo*>(grid.GetCell(3, 4)), combo);
 }
 
