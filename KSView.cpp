@@ -48,8 +48,6 @@ CKSView::~CKSView() {
     // The link's threads reach the form: they end before anything of it goes.
     m_ui.Close();
     m_pLink.reset();
-    if (grid::g_hLinkWnd == this)
-        grid::g_hLinkWnd = nullptr;
     m_pGrid.reset();
 }
 
@@ -116,7 +114,6 @@ void CKSView::OnInitialUpdate() {
     m_stcStatus->setText(Text(FormText::kTotalFrequencyRange));
     m_stcStatus->setMinimumSize(m_stcStatus->sizeHint() + QSize(8, 4));
 
-    grid::g_hLinkWnd = this;
     if (!m_pGrid && !BuildChannelTable())
         return;
 

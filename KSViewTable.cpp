@@ -40,6 +40,7 @@ bool CKSView::BuildChannelTable() {
     auto grid = std::make_unique<CGridCtrl>(0, 0, 0, 0);
     if (!grid->Create(m_GridHost->rect(), m_GridHost, IDC_GRID))
         return false;
+    grid->SetLinkWindow(this);
     grid->SetEditable(true);
     grid->EnableDragAndDrop(false);
     if (!grid->SetRowCount(kChannelTableRows) || !grid->SetColumnCount(kChannelColumnCount) ||

@@ -47,6 +47,9 @@ public:
     int GetDlgCtrlID() const { return m_nID; }
     // The second listener of the notifications; the parent widget when none was set.
     void SetOwner(QObject* owner) { m_pOwner = owner; }
+    // The window that hears every notification before the owner does (the form, once it can
+    // take them); its answer is ignored.
+    void SetLinkWindow(QObject* window) { m_hLinkWnd = window; }
     QObject* GetOwner() const;
 
     // Set and cleared by the application while a radio transfer runs; the grid then refuses
@@ -340,6 +343,7 @@ private:
     bool m_bHasWindow = false;
     int m_nID = 0;
     QPointer<QObject> m_pOwner;
+    QPointer<QObject> m_hLinkWnd;
     bool m_bInResize = false;
     bool m_bInScrollReset = false;
 

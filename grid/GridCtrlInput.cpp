@@ -32,7 +32,7 @@ int CGridCtrl::SendMessageToParent(int row, int col, int code) {
     if (!owner)
         return 0;
     // The same window never hears a notification twice.
-    QObject* link = grid::g_hLinkWnd.data();
+    QObject* link = m_hLinkWnd.data();
     if (link && link != owner) {
         if (IGridNotifyReceiver* receiver = GridReceiverOf(link))
             receiver->OnGridNotify(nm);

@@ -1,7 +1,7 @@
 #pragma once
 // How the grid's notifications reach the application. Two listeners hear each one, synchronously
-// and in this order: the process-wide link window g_hLinkWnd (its answer is ignored), then the
-// grid's owner, whose answer is the result (a negative answer vetoes an edit). A listener is any
+// and in this order: the grid's link window (its answer is ignored), then the grid's owner, whose
+// answer is the result (a negative answer vetoes an edit). A listener is any
 // QObject that also implements IGridNotifyReceiver; a destroyed listener is never called.
 
 #include "grid/GridDefs.h"
@@ -21,13 +21,6 @@ protected:
     IGridNotifyReceiver(const IGridNotifyReceiver&) = default;
     IGridNotifyReceiver& operator=(const IGridNotifyReceiver&) = default;
 };
-
-// The form's window. The form sets it (grid::g_hLinkWnd = this) once it can take notifications.
-// It has a namespace of its own because the radio link keeps a g_hLinkWnd too (where its watch
-// thread hands bursts): in the program both name the form, but as different interfaces.
-namespace grid {
-extern QPointer<QObject> g_hLinkWnd;
-} // namespace grid
 
 // The receiver behind a listener object, or none when it is gone or does not implement it.
 inline IGridNotifyReceiver* GridReceiverOf(QObject* listener) {

@@ -24,30 +24,9 @@
 
 namespace merlin::test {
 
-// The controlling side of a pseudo-terminal; its other side is a serial port nobody answers on.
-class SilentLine {
-public:
-    SilentLine() {
-        m_fd = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_fd >= 0 && grantpt(m_fd) == 0 && unlockpt(m_fd) == 0)
-            m_path = ptsname(m_fd);
-    }
-    ~SilentLine() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    SilentLine(const SilentLine&) = delete;
-    SilentLine& operator=(const SilentLine&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    int m_fd = -1;
-    std::string m_path;
-};
-
 struct AppFixture : QtFixture {
     QTemporaryDir dir;
-    SilentLine line;
+    PtyPair line; // a serial port nobody answers on
     // For a form whose link runs on a simulated line and clock (see Simulated).
     CManualClock clock;
     CSimulatedRadio radio{clock};

@@ -70,8 +70,8 @@ protected:
         owner = std::make_unique<Listener>("owner", &log);
         owner->resize(480, 400);
         link = std::make_unique<Listener>("link", &log);
-        grid::g_hLinkWnd = link.get();
         grid = new CGridCtrl;
+        grid->SetLinkWindow(link.get());
         ASSERT_TRUE(grid->Create(QRect(0, 0, 460, 380), owner.get(), 1013));
         grid->SetRowCount(11);
         grid->SetColumnCount(6);
@@ -92,10 +92,7 @@ protected:
         log.clear();
     }
 
-    void TearDown() override {
-        grid::g_hLinkWnd = nullptr;
-        owner.reset();
-    }
+    void TearDown() override { owner.reset(); }
 
     QPoint Center(int row, int col) const {
         QRect r;

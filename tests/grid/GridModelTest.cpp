@@ -211,14 +211,13 @@ TEST_F(GridModel, AWindowlessGridIsAModelOnly) {
     std::vector<Note> log;
     Listener owner("owner", &log);
     grid.SetOwner(&owner);
-    grid::g_hLinkWnd = &owner;
+    grid.SetLinkWindow(&owner);
     EXPECT_EQ(grid.SendMessageToParent(1, 2, GRIDN_BEGINEDIT), 0);
     grid.SetFocusCell(1, 2);
     grid.OnEditCell(1, 2, QPoint(), '7');
     EXPECT_FALSE(grid.IsCellVisible(1, 2));
     EXPECT_EQ(grid.GetInPlaceEditor(), nullptr);
     EXPECT_TRUE(log.empty());
-    grid::g_hLinkWnd = nullptr;
 }
 
 } // namespace
