@@ -4,11 +4,11 @@
 // Input: byte 0 picks the direction and the frame, byte 1 the handshake count, byte 2 the
 // retry allowance, byte 3 how many bytes are outstanding (taken from what follows); then
 // bursts, each a length byte and that many bytes.
-#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedTransport.h"
+#include "tests/support/TestLinkForm.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 // dialogs answered without showing them), reads the radio on COM1 first when asked, and saves
 // what the display shows of the window. scripts/screenshot.sh runs it under Xvfb.
 
-#include "Commands.h"
-#include "KS.h"
-#include "KSView.h"
-#include "MainFrm.h"
+#include "app/Commands.h"
+#include "app/KS.h"
+#include "app/KSView.h"
+#include "app/MainFrm.h"
 #include "tests/support/FileDialogRecorder.h"
 #include "tests/support/PromptRecorder.h"
 

@@ -5,13 +5,13 @@
 // every byte the radio side sends (its echoes included) at 10 bit times a byte. What the
 // program sends crosses the line while it pauses, and comes back as those echoes.
 
-#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLinkForm.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>

@@ -3,9 +3,9 @@
 // recorders. COM1 is a pseudo-terminal that nothing answers on (a radio switched off), unless a
 // fixture maps the ports elsewhere, such as to the radio simulator.
 
-#include "KS.h"
-#include "KSView.h"
-#include "MainFrm.h"
+#include "app/KS.h"
+#include "app/KSView.h"
+#include "app/MainFrm.h"
 #include "grid/GridCtrl.h"
 #include "grid/InPlaceCombo.h"
 #include "grid/InPlaceEdit.h"

@@ -1,7 +1,7 @@
 // The real save dialog, driven as a user would: the default extension, and the question before
 // a file is replaced.
 
-#include "FileDialogs.h"
+#include "app/FileDialogs.h"
 #include "tests/support/QtApp.h"
 
 #include <QApplication>

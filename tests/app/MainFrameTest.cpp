@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Commands.h"
+#include "app/Commands.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 #include "AppFixture.h"
 
-#include "Commands.h"
+#include "app/Commands.h"
 #include "tests/support/SimProcess.h"
 
 #include <QClipboard>

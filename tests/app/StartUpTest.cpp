@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "KSDoc.h"
+#include "app/KSDoc.h"
 #include "plan/ValueTables.h"
 
 #include <QProgressBar>

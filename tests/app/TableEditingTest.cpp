@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Commands.h"
+#include "app/Commands.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 

@@ -4,7 +4,6 @@
 // here depends on how fast the machine is.
 
 #include "RadioPlan.h"
-#include "tests/support/TestLinkForm.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
@@ -12,6 +11,7 @@
 #include "plan/FileCommands.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLinkForm.h"
 
 #include <array>
 #include <atomic>

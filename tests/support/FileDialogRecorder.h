@@ -1,7 +1,7 @@
 #pragma once
 // A file dialog stand-in for tests: it records every question and answers from a script.
 
-#include "FileDialogs.h"
+#include "app/FileDialogs.h"
 
 #include <deque>
 #include <optional>

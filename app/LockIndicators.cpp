@@ -1,4 +1,4 @@
-#include "LockIndicators.h"
+#include "app/LockIndicators.h"
 
 #include <dirent.h>
 #include <fstream>

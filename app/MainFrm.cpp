@@ -1,8 +1,8 @@
-#include "MainFrm.h"
+#include "app/MainFrm.h"
 
-#include "Commands.h"
-#include "KS.h"
-#include "KSView.h"
+#include "app/Commands.h"
+#include "app/KS.h"
+#include "app/KSView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // merlin: the programming window.
 
-#include "KS.h"
-#include "MainFrm.h"
+#include "app/KS.h"
+#include "app/MainFrm.h"
 
 #include <QApplication>
 #include <QFile>

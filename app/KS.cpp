@@ -1,9 +1,9 @@
-#include "KS.h"
+#include "app/KS.h"
 
-#include "AboutDlg.h"
-#include "Commands.h"
-#include "KSView.h"
-#include "MainFrm.h"
+#include "app/AboutDlg.h"
+#include "app/Commands.h"
+#include "app/KSView.h"
+#include "app/MainFrm.h"
 #include "plan/FileCommands.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "LockIndicators.h"
+#include "app/LockIndicators.h"
 
 class QLabel;
 class QToolBar;

@@ -1,4 +1,4 @@
-#include "KSDoc.h"
+#include "app/KSDoc.h"
 
 #include "plan/RegularFile.h"
 

@@ -2,9 +2,9 @@
 // The application object: starts the program with its one document, main window and form, and
 // owns the message boxes and file dialogs they use (the real ones, or a test's recorders).
 
-#include "FileDialogs.h"
-#include "KSDoc.h"
-#include "QtPrompt.h"
+#include "app/FileDialogs.h"
+#include "app/KSDoc.h"
+#include "app/QtPrompt.h"
 
 #include <QPointer>
 #include <QStringList>

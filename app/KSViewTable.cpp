@@ -1,8 +1,8 @@
 // The channel table of the form: building and filling it, its texts, and the editing rules:
 // list cells open only on the tracked cell, and a typed frequency is checked when its edit ends.
 
-#include "KSView.h"
-#include "KSViewTexts.h"
+#include "app/KSView.h"
+#include "app/KSViewTexts.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"

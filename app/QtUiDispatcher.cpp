@@ -1,4 +1,4 @@
-#include "QtUiDispatcher.h"
+#include "app/QtUiDispatcher.h"
 
 #include "link/SyncCall.h"
 

@@ -3,7 +3,7 @@
 // line, with the option controls the form never shows held as values. It owns the channel plan
 // and the radio link, and handles the file, radio and port commands.
 
-#include "QtUiDispatcher.h"
+#include "app/QtUiDispatcher.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"

@@ -1,9 +1,9 @@
 // The form as the radio link sees it: the P Key and model lists, the progress bar, the adjust
 // values, the status line and the port pane.
 
-#include "KSView.h"
-#include "KSViewTexts.h"
-#include "MainFrm.h"
+#include "app/KSView.h"
+#include "app/KSViewTexts.h"
+#include "app/MainFrm.h"
 #include "link/LinkExchange.h"
 
 #include <QProgressBar>
