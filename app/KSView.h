@@ -113,6 +113,7 @@ private:
     void SetStatusLine(std::string_view text) override;
     bool TakeEditPending() override;
     void EnableTransferControls(bool enable) override;
+    void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }
 
     // The channel table.

@@ -7,6 +7,7 @@
 #include "link/LinkExchange.h"
 
 #include <QProgressBar>
+#include <QStatusBar>
 
 namespace merlin {
 
@@ -45,6 +46,12 @@ void CKSView::ShowControls() {
 void CKSView::SetPortPane(std::string_view text) {
     if (CMainFrame* frame = Frame())
         frame->SetPortPaneText(Text(text));
+}
+
+void CKSView::ReportProblem(std::string_view text) {
+    qCWarning(lcForm).noquote() << Text(text);
+    if (CMainFrame* frame = Frame())
+        frame->statusBar()->showMessage(Text(text));
 }
 
 void CKSView::SetStatusLine(std::string_view text) {

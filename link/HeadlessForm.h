@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace merlin {
 
@@ -54,6 +55,7 @@ public:
     }
     bool TakeEditPending() override { return std::exchange(editPending, false); }
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
+    void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
     CChannelPlan& plan;
     CMemoryTable table;
@@ -63,6 +65,7 @@ public:
     std::string portPane, statusLine;
     bool editPending = false;
     bool controlsEnabled = true;
+    std::vector<std::string> problems;
 };
 
 } // namespace merlin

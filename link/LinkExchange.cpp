@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 
 namespace merlin {
 
@@ -82,12 +81,12 @@ int CLinkExchange::OpenLinkPort() {
         return 0;
     }
     const std::string reason = PortErrorText();
-    std::cerr << "COM" << m_nPortIndex + 1 << ": " << reason << '\n';
+    m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + reason);
     CloseLinkPort();
     m_clock.Sleep(500ms);
     if (!OpenPort(m_nPortIndex)) {
         if (PortErrorText() != reason)
-            std::cerr << "COM" << m_nPortIndex + 1 << ": " << PortErrorText() << '\n';
+            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
         m_form.Prompt().Error(LinkText::kCantOpenPort);
     }
     return -1;

@@ -52,6 +52,10 @@ public:
     virtual void EnableTransferControls(bool enable) = 0;
 
     virtual IPrompt& Prompt() = 0;
+    // A problem worth a line beside the boxes the form shows, such as the system's reason why a
+    // port did not open: the window logs it and shows it in the status bar, the command-line
+    // tool prints it.
+    virtual void ReportProblem(std::string_view text) = 0;
 };
 
 } // namespace merlin

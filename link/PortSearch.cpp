@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <span>
 #include <string_view>
 
@@ -53,7 +52,8 @@ void CLinkExchange::WritePortConfig(int index) {
         {0, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size())}};
     const FileWriteResult written = WriteFileReplacing(path, text, false);
     if (!written.Ok())
-        std::cerr << path << ": the port could not be saved (" << ErrorText(written.error) << ")\n";
+        m_form.ReportProblem(path + ": the port could not be saved (" + ErrorText(written.error) +
+                             ")");
 }
 
 void CLinkExchange::OnAutoSearch() {
@@ -110,7 +110,7 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         // telling, or the user never learns why the radio was not found.
         const int error = PortError();
         if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
-            std::cerr << "COM" << m_nPortIndex + 1 << ": " << PortErrorText() << '\n';
+            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
     } else {
         m_clock.KillTimer(timerId);
         LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);

@@ -5,6 +5,7 @@
 
 #include <QProgressBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <fstream>
 #include <sys/stat.h>
@@ -85,6 +86,9 @@ TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
     EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(frame->PortPaneText(), QString());
     EXPECT_EQ(Cell(1, kColumnCh), "P0");
+    // Why, in the status bar.
+    EXPECT_EQ(frame->statusBar()->currentMessage(),
+              QStringLiteral("COM1: /nonexistent/ttyS0: No such file or directory"));
 }
 
 TEST(Document, KeepsTheFirstBytesOfARegularFileAndRefusesAnythingElse) {

@@ -396,6 +396,9 @@ TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+    // The system's reason goes to the form's report, once for the two tries that agree.
+    EXPECT_EQ(form.problems,
+              std::vector<std::string>{"COM1: " + dir / "line" + ": No such file or directory"});
 }
 
 // The configuration file.

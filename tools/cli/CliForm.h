@@ -31,6 +31,7 @@ public:
     explicit CCliForm(CChannelPlan& p) : CHeadlessForm(p) { (void)panel.Take(p); }
 
     void SetProgressPos(int position) override;
+    void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return prompt; }
 
     CStderrPrompt prompt;

@@ -80,6 +80,12 @@ void CStderrPrompt::EndProgressLine() {
     progressShown = false;
 }
 
+void CCliForm::ReportProblem(std::string_view text) {
+    CHeadlessForm::ReportProblem(text);
+    prompt.EndProgressLine();
+    std::cerr << text << '\n';
+}
+
 void CCliForm::SetProgressPos(int position) {
     CHeadlessForm::SetProgressPos(position);
     static const bool terminal = isatty(STDERR_FILENO) != 0;
