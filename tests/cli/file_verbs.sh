@@ -25,8 +25,36 @@ check "show reports a missing file" bash -c "! '$cli' show '$dir/none.mrl' 2>'$d
 check "new reports a folder that does not exist" bash -c "! '$cli' new '$dir/x/y.mrl' 2>'$dir/err' && grep -q \"^Can't make file.\" '$dir/err'"
 
 mkfifo "$dir/fifo.mrl"
-check "new refuses a FIFO at once and says why" bash -c "! timeout 20 '$cli' new '$dir/fifo.mrl' 2>'$dir/err' && grep -qx \"Can't make file. (not a regular file)\" '$dir/err'"
+for force in "" --force; do
+    check "new${force:+ $force} refuses a FIFO at once and says why" bash -c "! timeout 20 '$cli' new $force '$dir/fifo.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't make file. (not a regular file)\" ]"
+    check "new${force:+ $force} refuses a folder and says why" bash -c "! '$cli' new $force '$dir' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't make file. (Is a directory)\" ]"
+done
 check "show refuses a folder and says why" bash -c "! '$cli' show '$dir' 2>'$dir/err' && grep -qx \"Can't read file. (Is a directory)\" '$dir/err'"
+
+# A file already there is replaced only with --force. Save writes its fields over the old
+# bytes, so a longer file keeps its tail (and the bytes between the fields).
+head -c 3000 /dev/urandom > "$dir/notes.orig"
+cp "$dir/notes.orig" "$dir/notes.txt"
+refused() { # the path as given; the file must still hold what $2 holds
+    [ "$(cat "$dir/err")" = "merlin-cli: $1 exists; use --force to replace it" ] && cmp -s "$1" "$2"
+}
+export -f refused
+export dir
+check "new leaves an existing file and names it" bash -c "! '$cli' new '$dir/notes.txt' 2>'$dir/err' && refused '$dir/notes.txt' '$dir/notes.orig'"
+ln -s notes.txt "$dir/link.mrl"
+ln -s nowhere.mrl "$dir/dangling.mrl"
+check "new leaves a symbolic link and its file" bash -c "! '$cli' new '$dir/link.mrl' 2>'$dir/err' && refused '$dir/link.mrl' '$dir/notes.orig'"
+check "new leaves a link that leads nowhere" bash -c "! '$cli' new '$dir/dangling.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"merlin-cli: $dir/dangling.mrl exists; use --force to replace it\" ] && [ ! -e '$dir/nowhere.mrl' ]"
+check "new --force writes a new plan and keeps the tail" bash -c "
+    '$cli' new --force '$dir/notes.txt' && [ \$(stat -c %s '$dir/notes.txt') -eq 3000 ] &&
+    cmp <('$cli' show '$dir/notes.txt') <('$cli' show '$dir/a.mrl') &&
+    cmp <(tail -c +2049 '$dir/notes.txt') <(tail -c +2049 '$dir/notes.orig')"
+check "new --force through a link replaces its file and keeps the link" bash -c "
+    cp '$dir/notes.orig' '$dir/notes.txt' && '$cli' new --force '$dir/link.mrl' &&
+    [ \"\$(readlink '$dir/link.mrl')\" = notes.txt ] && cmp <('$cli' show '$dir/notes.txt') <('$cli' show '$dir/a.mrl')"
+check "new --force through a link that leads nowhere makes its file" bash -c "
+    '$cli' new --force '$dir/dangling.mrl' && [ -L '$dir/dangling.mrl' ] && cmp '$dir/nowhere.mrl' '$dir/a.mrl'"
+
 # Writing past one 1024-byte block fails as on a full disk; the shell ignores the signal for it.
 check "a write error gives its reason once and leaves no file" bash -c "
     ! (trap '' XFSZ; ulimit -f 1; exec '$cli' new '$dir/big.mrl') 2>'$dir/err' &&
@@ -52,7 +80,7 @@ if [ "$user_ok" = yes ]; then
     as_user "$cli" new "$dir/user/old.mrl"
     as_user chmod 555 "$dir/user"
     check "new in a folder that takes no new file says why" bash -c "! as_user '$cli' new '$dir/user/new.mrl' 2>'$dir/err' && grep -qx \"Can't make file. (Permission denied)\" '$dir/err' && [ ! -e '$dir/user/new.mrl' ]"
-    check "new there over a file the user may write saves it in place" bash -c "as_user '$cli' new '$dir/user/old.mrl' && as_user '$cli' show '$dir/user/old.mrl' >/dev/null"
+    check "new there over a file the user may write saves it in place" bash -c "as_user '$cli' new --force '$dir/user/old.mrl' && as_user '$cli' show '$dir/user/old.mrl' >/dev/null"
 else
     skip "permissions as an ordinary user" "$user_ok"
 fi

@@ -1,6 +1,7 @@
 #include "RadioVerbs.h"
 
 #include "CliForm.h"
+#include "SaveTarget.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
@@ -97,19 +98,18 @@ void CCliForm::SetProgressPos(int position) {
     prompt.progressShown = true;
 }
 
-int RunRead(const std::string& path, std::optional<int> port) {
+int RunRead(const std::string& path, std::optional<int> port, bool force) {
+    if (const auto refusal = SaveRefusal(path, force)) {
+        std::cerr << *refusal << '\n';
+        return 1;
+    }
     CRadioSession s(port);
     s.exchange.OnReadFromRadio();
     if (!s.Finish(LinkText::kUploadComplete))
         return 1;
-    // Save, as the window's Save does it.
+    // Save, as the window's Save does it; the file may have appeared during the transfer.
     s.plan.StoreTable(s.form.table, s.form);
-    const DataFileResult r = SavePlanFile(path, s.form.plan, s.form.panel);
-    if (!r.Ok()) {
-        std::cerr << r.Diagnostic(FileNameOf(path)) << '\n';
-        return 1;
-    }
-    return 0;
+    return SaveAs(path, force, s.form.plan, s.form.panel);
 }
 
 int RunWrite(const std::string& path, std::optional<int> port) {

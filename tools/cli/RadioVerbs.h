@@ -7,7 +7,9 @@
 
 namespace merlin {
 
-int RunRead(const std::string& path, std::optional<int> port);
+// Without force, a file already at path is refused before the radio is read, and again at the
+// save in case it appeared meanwhile.
+int RunRead(const std::string& path, std::optional<int> port, bool force);
 int RunWrite(const std::string& path, std::optional<int> port);
 int RunSearch();
 

@@ -3,6 +3,7 @@
 #include "CliForm.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
+#include "SaveTarget.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
@@ -21,14 +22,11 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-int RunNew(const std::string& path) {
+int RunNew(const std::string& path, bool force) {
     CChannelPlan plan;
     CCliForm f(plan);
     plan.StoreTable(f.table, f);
-    const DataFileResult r = SavePlanFile(path, plan, f.panel);
-    if (!r.Ok())
-        return Fail(r.Diagnostic(FileNameOf(path)));
-    return 0;
+    return SaveAs(path, force, plan, f.panel);
 }
 
 int RunShow(const std::string& path) {
@@ -55,6 +53,12 @@ void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
         ->check(CLI::Range(0, 255));
 }
 
+void AddForceOption(CLI::App& cmd, bool& force) {
+    cmd.add_flag("--force", force,
+                 "replace the file if it exists (without it an existing file, or a symbolic "
+                 "link even if it leads nowhere, is left untouched and the verb fails)");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,9 +69,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     std::string newPath;
+    bool newForce = false;
     auto* cmdNew = app.add_subcommand("new", "Write the data file that Save writes right after "
-                                             "the program starts (a new plan)");
+                                             "the program starts (a new plan); an existing "
+                                             "file is replaced only with --force");
     cmdNew->add_option("FILE", newPath, "data file to write")->required();
+    AddForceOption(*cmdNew, newForce);
 
     std::string showPath;
     auto* cmdShow = app.add_subcommand(
@@ -77,11 +84,14 @@ int main(int argc, char** argv) {
 
     std::string readPath;
     std::optional<int> readPort;
+    bool readForce = false;
     auto* cmdRead = app.add_subcommand(
         "read", "Read the radio on the configured port (Read from Radio), then save what it "
-                "holds to a data file as Save does");
+                "holds to a data file as Save does; an existing file is replaced only with "
+                "--force, and refused before anything is read");
     cmdRead->add_option("FILE", readPath, "data file to write")->required();
     AddPortOption(*cmdRead, readPort);
+    AddForceOption(*cmdRead, readForce);
 
     std::string writePath;
     std::optional<int> writePort;
@@ -105,11 +115,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (*cmdNew)
-        return RunNew(newPath);
+        return RunNew(newPath, newForce);
     if (*cmdShow)
         return RunShow(showPath);
     if (*cmdRead)
-        return RunRead(readPath, readPort);
+        return RunRead(readPath, readPort, readForce);
     if (*cmdWrite)
         return RunWrite(writePath, writePort);
     if (*cmdSearch)

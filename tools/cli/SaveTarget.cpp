@@ -1,0 +1,39 @@
+#include "SaveTarget.h"
+
+#include "plan/FileCommands.h"
+#include "plan/RegularFile.h"
+
+#include <cerrno>
+#include <iostream>
+#include <sys/stat.h>
+
+namespace merlin {
+
+std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return std::nullopt; // nothing there, or the save itself will say why not
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const DataFileResult refused{DataFileStatus::CantMake,
+                                     S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile};
+        return refused.Diagnostic(FileNameOf(path));
+    }
+    if (force)
+        return std::nullopt;
+    return "merlin-cli: " + path + " exists; use --force to replace it";
+}
+
+int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel) {
+    if (const auto refusal = SaveRefusal(path, force)) {
+        std::cerr << *refusal << '\n';
+        return 1;
+    }
+    const DataFileResult r = SavePlanFile(path, plan, panel);
+    if (!r.Ok()) {
+        std::cerr << r.Diagnostic(FileNameOf(path)) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace merlin

@@ -1,0 +1,22 @@
+#pragma once
+// Where merlin-cli may save a data file: a file already at the path is replaced only when the
+// user asked for it.
+
+#include "plan/ChannelPlan.h"
+#include "plan/OptionPanel.h"
+
+#include <optional>
+#include <string>
+
+namespace merlin {
+
+// Why nothing may be saved at path, as the line to print; nothing when the save may go ahead.
+// Anything at the path counts as there, a symbolic link too, even one that leads nowhere;
+// `force` lets a regular file (or a link) be replaced. What is neither is refused as Save
+// refuses it, force or not.
+std::optional<std::string> SaveRefusal(const std::string& path, bool force);
+
+// Checks the path as above, then saves as Save does. The process's exit status.
+int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel);
+
+} // namespace merlin
