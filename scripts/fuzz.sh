@@ -5,7 +5,7 @@ build=$1
 seconds=${2:-30}
 corpus=$build/corpus
 mkdir -p "$corpus/fuzz_datafile"
-"$build/tools/cli/merlin-cli" new "$corpus/fuzz_datafile/new.mrl"
+"$build/tools/cli/merlin-cli" new --force "$corpus/fuzz_datafile/new.mrl"
 mkdir -p "$corpus/fuzz_portconfig" "$corpus/fuzz_paste"
 printf '4\n' >"$corpus/fuzz_portconfig/four"
 # A row copied from a spreadsheet, as UTF-16 after the byte that says how many rows fit.
