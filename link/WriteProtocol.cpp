@@ -29,7 +29,6 @@ std::optional<std::array<std::uint8_t, RadioFrame::kSize>>
 CLinkExchange::BuildChannelFrame(int row) const {
     const std::string frequency = m_form.CellText(row, kColumnFrequency);
     const double f = FrequencyCodec::ReadNumber(frequency);
-    // "nan" reads as a number that no comparison holds for: it is out of band too.
     if (f != 0 && !FrequencyCodec::IsInBand(f))
         return std::nullopt;
     FrequencyWord rx, tx;

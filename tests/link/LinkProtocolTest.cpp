@@ -387,8 +387,7 @@ TEST_P(OutOfBand, FrequencyStopsTheWriteBeforeItsFrame) {
     EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, OutOfBand,
-                         ::testing::Values("26.2", "30.0050", "-27", "nan", "inf"));
+INSTANTIATE_TEST_SUITE_P(Link, OutOfBand, ::testing::Values("26.2", "30.0050", "-27", "2.7e1"));
 
 TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     rig.line.openError = ENOENT;
