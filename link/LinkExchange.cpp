@@ -269,6 +269,7 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
     m_nLinkMode = mode;
     m_nReadPhase = kPhaseStart;
+    m_bReadRestarted = false;
     m_nRetry = 1;
     m_nFrame = 0;
     m_state.g_bErrorShown = false;

@@ -135,6 +135,7 @@ public:
     std::uint8_t m_nFrame = 0;
     std::atomic<int> m_nRetry{0};
     int m_nReadPhase = 0;
+    bool m_bReadRestarted = false;
     std::vector<std::uint8_t> m_pSentBytes;
     std::vector<std::uint8_t> m_pRecvBytes;
     int m_nPortIndex = 0;

@@ -319,6 +319,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"WriteAfterLastFrameIsIgnored", 2, 1, 10, 2, 0, 0, false, false, nullptr}),
     [](const auto& row) { return row.param.name; });
 
+// The model step's refusal starts the read over once; the second ends the read, and the
+// watchdog reports it.
+TEST_F(LinkProtocol, ModelStepRefusedTwiceEndsTheRead) {
+    StartRead();
+    for (const Bytes& after : {Bytes{0x32}, Bytes{}}) {
+        Deliver({0x32, 0x7F});
+        ASSERT_EQ(Sent(), Bytes{0x44});
+        Deliver({0x44, 0x6F});
+        ASSERT_EQ(Sent(), Bytes{0x15});
+        Deliver({0x15, 0xFF});
+        ASSERT_EQ(Sent(), after);
+    }
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+    EXPECT_TRUE(form.controlsEnabled);
+}
+
 // Faults the exchange must not fall into.
 
 TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {

@@ -18,6 +18,7 @@ struct FaultCase {
     bool write;
     std::string_view message;
     std::chrono::milliseconds settle; // for answers still on their way after the end
+    bool persists = false;            // the fault acts on every exchange, not the first only
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -37,6 +38,10 @@ sim::RadioFaults EchoOnly() {
 sim::RadioFaults At(int sim::RadioFaults::*fault, int step) {
     sim::RadioFaults f;
     f.*fault = step;
+    return f;
+}
+sim::RadioFaults Always(sim::RadioFaults f) {
+    f.faultExchanges = 0;
     return f;
 }
 
@@ -65,7 +70,9 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
 
-    // The fault acted on one exchange only: the next read goes through.
+    // The fault acted on one exchange only, or the radio was mended: the next read goes through.
+    if (c.persists)
+        rig.line.SwitchOn({}, c.pace);
     form.prompt.Clear();
     form.table = CMemoryTable();
     Transfer(false);
@@ -86,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout, 0ms},
         FaultCase{"RefusedModelStepRetries", At(&F::refuse, 3), false, false,
                   LinkText::kUploadComplete, 0ms},
+        FaultCase{"ModelStepAlwaysRefused", Always(At(&F::refuse, 3)), false, false,
+                  LinkText::kTimeout, 0ms, true},
         FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout, 0ms},
         FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kTimeout, 0ms},
         FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout,
