@@ -155,6 +155,7 @@ private:
     void StartTransfer(int mode, std::chrono::milliseconds settle);
     bool SendChannelFrame(int row);
     void EndWriteOnRefusal(std::string_view message);
+    void EndWriteOnWrongCheck();
     void FinishWrite();
     void ShowTransferError(std::string_view message);
     void StopWatchdog();

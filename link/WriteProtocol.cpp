@@ -144,6 +144,21 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
     m_state.g_bTransferDone = true;
 }
 
+// The radio did not store what it was sent: nothing more goes out, and the write ends here
+// rather than at the watchdog.
+void CLinkExchange::EndWriteOnWrongCheck() {
+    ShowTransferError(LinkText::kChecksumError);
+    m_state.g_bCheckPending = false;
+    m_state.g_bTransferDone = true;
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    m_state.g_nHandshake = 0;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
+}
+
 void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
     m_pSentBytes.push_back(LinkByte::kAck);

@@ -29,6 +29,8 @@ check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_S
 check "a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' read --port 0 '$dir/c.mrl' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -e '$dir/c.mrl' ]"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
+start_sim --wrong-check 4
+check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
