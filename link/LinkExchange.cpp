@@ -196,13 +196,19 @@ void CLinkExchange::OnLinkData() {
     n = static_cast<int>(m_pRecvBytes.size());
 
     if (m_state.g_bCheckPending) {
-        if (m_pSentBytes.empty()) {
-            // Every sent byte and the second copy of the check byte are back.
-            if (m_state.g_byExpectedCheck != m_state.g_byLastRawByte) {
-                LinkTrace("checksum  = %x ,CheckSum = %x\n", m_state.g_byExpectedCheck.load(),
-                          m_state.g_byLastRawByte.load());
-                ShowTransferError(LinkText::kChecksumError);
-            }
+        // All back: every sent byte and the second copy of the check byte. Only that copy still
+        // out while something else came: the radio answered with another value. A refusal there
+        // goes to the step function as a refusal.
+        const bool allBack = m_pSentBytes.empty();
+        const bool otherAnswer =
+            !allBack && n > 0 && m_pSentBytes.size() == 1 && w[0] != LinkByte::kRefusal;
+        if (otherAnswer || (allBack && m_state.g_byExpectedCheck != m_state.g_byLastRawByte)) {
+            LinkTrace("checksum  = %x ,CheckSum = %x\n", m_state.g_byExpectedCheck.load(),
+                      m_state.g_byLastRawByte.load());
+            EndWriteOnWrongCheck();
+            return;
+        }
+        if (allBack) {
             if (m_pRecvBytes.size() >= static_cast<std::size_t>(kMaxBurst))
                 Consume();
             m_pRecvBytes.push_back(LinkByte::kAck);
@@ -211,7 +217,8 @@ void CLinkExchange::OnLinkData() {
             return; // the answer is still on its way
         }
         m_state.g_bCheckPending = false;
-        w[0] = LinkByte::kAck;
+        if (allBack || w[0] != LinkByte::kRefusal)
+            w[0] = LinkByte::kAck;
     }
     if (n == 0)
         return;
@@ -269,6 +276,7 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
     m_nLinkMode = mode;
     m_nReadPhase = kPhaseStart;
+    m_bReadRestarted = false;
     m_nRetry = 1;
     m_nFrame = 0;
     m_state.g_bErrorShown = false;

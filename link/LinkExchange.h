@@ -135,6 +135,7 @@ public:
     std::uint8_t m_nFrame = 0;
     std::atomic<int> m_nRetry{0};
     int m_nReadPhase = 0;
+    bool m_bReadRestarted = false;
     std::vector<std::uint8_t> m_pSentBytes;
     std::vector<std::uint8_t> m_pRecvBytes;
     int m_nPortIndex = 0;
@@ -154,6 +155,7 @@ private:
     void StartTransfer(int mode, std::chrono::milliseconds settle);
     bool SendChannelFrame(int row);
     void EndWriteOnRefusal(std::string_view message);
+    void EndWriteOnWrongCheck();
     void FinishWrite();
     void ShowTransferError(std::string_view message);
     void StopWatchdog();

@@ -82,9 +82,14 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         Consume();
         if (m_nFrame == 10 && m_state.g_nHandshake == 2)
             break;
-        if (m_nRetry != 0) {
-            if (m_nReadPhase == kPhaseModelAnswered)
+        // The model step's refusal starts the read over, once a transfer: every 0x7F and 0x6F of
+        // the new start gives back the retry, so a radio that always refuses would otherwise keep
+        // the table locked for good.
+        if (m_nRetry != 0 && !(m_nReadPhase == kPhaseModelAnswered && m_bReadRestarted)) {
+            if (m_nReadPhase == kPhaseModelAnswered) {
+                m_bReadRestarted = true;
                 RestartRead();
+            }
             --m_nRetry;
         } else {
             EndRead();

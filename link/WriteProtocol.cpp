@@ -29,7 +29,6 @@ std::optional<std::array<std::uint8_t, RadioFrame::kSize>>
 CLinkExchange::BuildChannelFrame(int row) const {
     const std::string frequency = m_form.CellText(row, kColumnFrequency);
     const double f = FrequencyCodec::ReadNumber(frequency);
-    // "nan" reads as a number that no comparison holds for: it is out of band too.
     if (f != 0 && !FrequencyCodec::IsInBand(f))
         return std::nullopt;
     FrequencyWord rx, tx;
@@ -143,6 +142,21 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
     EndTransferAtRest();
     EnableTransferControls(true);
     m_state.g_bTransferDone = true;
+}
+
+// The radio did not store what it was sent: nothing more goes out, and the write ends here
+// rather than at the watchdog.
+void CLinkExchange::EndWriteOnWrongCheck() {
+    ShowTransferError(LinkText::kChecksumError);
+    m_state.g_bCheckPending = false;
+    m_state.g_bTransferDone = true;
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    m_state.g_nHandshake = 0;
+    m_pSentBytes.clear();
+    m_pRecvBytes.clear();
 }
 
 void CLinkExchange::FinishWrite() {

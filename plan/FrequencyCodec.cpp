@@ -14,9 +14,9 @@ locale_t CLocale() {
 }
 
 FrequencyWord WordOfSteps(double steps) {
-    // Whole part kept to 16 bits: larger counts lose their high bits. A text such as "nan" or
-    // "1e300" has no whole part that fits any integer; it gives the empty word rather than
-    // undefined behaviour.
+    // Whole part kept to 16 bits: larger counts lose their high bits. A text of 400 digits reads
+    // as infinity, which has no whole part at all; it gives the empty word rather than undefined
+    // behaviour.
     const double whole = std::trunc(steps + kTolerance);
     if (!std::isfinite(whole))
         return FrequencyWord{};
@@ -32,8 +32,26 @@ bool ReadsAsZero(double f) {
 } // namespace
 
 double ReadNumber(std::string_view text) {
-    const std::string copy(text); // strtod needs a terminated string
-    return strtod_l(copy.c_str(), nullptr, CLocale());
+    // Only the plain decimal form counts: strtod alone would also take "0x1B", "1e1", "inf" and
+    // "nan", none of which anybody types as a frequency.
+    std::size_t i = 0;
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < text.size() && blank(text[i]))
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    for (; i < text.size() && digit(text[i]); ++i)
+        ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && digit(text[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0.0;
+    const std::string number(text.substr(start, i - start)); // strtod needs a terminated string
+    return strtod_l(number.c_str(), nullptr, CLocale());
 }
 
 bool IsOnRaster(double steps) {

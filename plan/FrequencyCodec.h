@@ -35,7 +35,8 @@ inline constexpr double kSnap = 0.0000001;
 inline constexpr double kTolerance = 0.00001;
 inline constexpr int kFrequencyColumn = 2;
 
-// strtod in the C locale, whatever the process locale; a text without a number reads as 0.
+// The leading decimal number (blanks, an optional sign, digits with at most one '.'), read in
+// the C locale whatever the process locale; a text without one reads as 0.
 double ReadNumber(std::string_view text);
 
 bool IsOnRaster(double steps);

@@ -39,6 +39,8 @@ check "read --force saves the radio's plan over the file and keeps its tail" bas
     cmp <(tail -c +2049 '$dir/long.mrl') <(tail -c +2049 '$dir/long.orig')"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
+start_sim --wrong-check 4
+check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

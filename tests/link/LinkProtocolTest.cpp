@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -234,23 +235,47 @@ TEST_F(LinkProtocol, CheckGateWaitsForTheAnswerAfterTheEchoes) {
     EXPECT_TRUE(form.prompt.Entries().empty());
 }
 
-TEST_F(LinkProtocol, WrongAnswerWithTheLastEchoGoesOnWithoutAMessage) {
-    const Bytes frame1 = WriteToDataPhase();
-    Deliver(frame1 + Bytes{static_cast<std::uint8_t>(~frame1[11])});
-    EXPECT_EQ(Sent().size(), 12u);
-    EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_EQ(exchange.m_pSentBytes.front(), frame1[11]); // the second copy is still out
+// A check answer other than the frame's check byte, whether in place of it or after it, ends
+// the write at once: no further frame, one message, no success, the window usable.
+TEST_F(LinkProtocol, WrongCheckAnswerEndsTheWriteAtOnce) {
+    const auto wrongAfter = [](const Bytes& frame) {
+        return frame + Bytes{static_cast<std::uint8_t>(~frame[11])};
+    };
+    const auto extraAfter = [](const Bytes& frame) { return frame + Bytes{frame[11], 0x5A}; };
+    for (const auto& reply : {std::function<Bytes(const Bytes&)>(wrongAfter),
+                              std::function<Bytes(const Bytes&)>(extraAfter)}) {
+        form.prompt.Clear();
+        const Bytes frame1 = WriteToDataPhase();
+        ASSERT_EQ(frame1.size(), 12u);
+        Deliver(reply(frame1));
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(form.prompt.Texts(),
+                  std::vector<std::string>{std::string(LinkText::kChecksumError)});
+        EXPECT_FALSE(form.locked);
+        EXPECT_TRUE(form.controlsEnabled);
+        EXPECT_FALSE(exchange.TransferActive());
+
+        // Whatever the radio still says changes nothing.
+        Deliver({0xAA});
+        Deliver({0xFF});
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    }
 }
 
-TEST_F(LinkProtocol, MismatchOnceEverythingIsBackIsReportedOncePerTransfer) {
+// A refusal in place of the check answer is a refusal: the first spends the retry and sends
+// nothing, the second ends the write with its own message.
+TEST_F(LinkProtocol, RefusalInPlaceOfTheCheckAnswerIsARefusal) {
     const Bytes frame1 = WriteToDataPhase();
-    Deliver(frame1 + Bytes{frame1[11], 0x5A});
-    EXPECT_EQ(form.Count(LinkText::kChecksumError), 1);
-    const Bytes frame2 = Sent();
-    ASSERT_EQ(frame2.size(), 12u);
-    Deliver(frame2 + Bytes{frame2[11], 0x5A});
-    EXPECT_EQ(Sent().size(), 12u); // the write goes on
-    EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    Deliver(frame1 + Bytes{0xFF});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_TRUE(form.locked);
+    Deliver({0xFF});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kRadioError)});
+    EXPECT_FALSE(form.locked);
 }
 
 namespace {
@@ -318,6 +343,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"WriteDataPhaseSecond", 2, 1, 3, 2, 0, 0, false, true, "Falcon RADIO ERROR !!"},
         RefusalRow{"WriteAfterLastFrameIsIgnored", 2, 1, 10, 2, 0, 0, false, false, nullptr}),
     [](const auto& row) { return row.param.name; });
+
+// The model step's refusal starts the read over once; the second ends the read, and the
+// watchdog reports it.
+TEST_F(LinkProtocol, ModelStepRefusedTwiceEndsTheRead) {
+    StartRead();
+    for (const Bytes& after : {Bytes{0x32}, Bytes{}}) {
+        Deliver({0x32, 0x7F});
+        ASSERT_EQ(Sent(), Bytes{0x44});
+        Deliver({0x44, 0x6F});
+        ASSERT_EQ(Sent(), Bytes{0x15});
+        Deliver({0x15, 0xFF});
+        ASSERT_EQ(Sent(), after);
+    }
+    EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+    EXPECT_TRUE(form.controlsEnabled);
+}
 
 // Faults the exchange must not fall into.
 
@@ -387,8 +431,7 @@ TEST_P(OutOfBand, FrequencyStopsTheWriteBeforeItsFrame) {
     EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, OutOfBand,
-                         ::testing::Values("26.2", "30.0050", "-27", "nan", "inf"));
+INSTANTIATE_TEST_SUITE_P(Link, OutOfBand, ::testing::Values("26.2", "30.0050", "-27", "2.7e1"));
 
 TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     rig.line.openError = ENOENT;

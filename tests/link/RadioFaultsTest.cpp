@@ -18,6 +18,7 @@ struct FaultCase {
     bool write;
     std::string_view message;
     std::chrono::milliseconds settle; // for answers still on their way after the end
+    bool persists = false;            // the fault acts on every exchange, not the first only
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -37,6 +38,10 @@ sim::RadioFaults EchoOnly() {
 sim::RadioFaults At(int sim::RadioFaults::*fault, int step) {
     sim::RadioFaults f;
     f.*fault = step;
+    return f;
+}
+sim::RadioFaults Always(sim::RadioFaults f) {
+    f.faultExchanges = 0;
     return f;
 }
 
@@ -65,7 +70,9 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
 
-    // The fault acted on one exchange only: the next read goes through.
+    // The fault acted on one exchange only, or the radio was mended: the next read goes through.
+    if (c.persists)
+        rig.line.SwitchOn({}, c.pace);
     form.prompt.Clear();
     form.table = CMemoryTable();
     Transfer(false);
@@ -86,8 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout, 0ms},
         FaultCase{"RefusedModelStepRetries", At(&F::refuse, 3), false, false,
                   LinkText::kUploadComplete, 0ms},
+        FaultCase{"ModelStepAlwaysRefused", Always(At(&F::refuse, 3)), false, false,
+                  LinkText::kTimeout, 0ms, true},
         FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kTimeout, 0ms},
+        FaultCase{"RefusedFrame", At(&F::refuse, 4), false, true, LinkText::kTimeout, 0ms},
+        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kChecksumError,
+                  0ms},
         FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout,
                   0ms},
         FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout, 0ms},
@@ -117,4 +128,50 @@ TEST_F(ScriptedLinkTest, LineThatHangsUpEndsWithTheTimeout) {
     ASSERT_TRUE(rig.RunTransfer());
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
     EXPECT_FALSE(form.locked);
+}
+
+// Lines the exchange cannot end on until its watchdog feeds on progress only: the switches
+// themselves.
+TEST(RadioLine, AnswerSevenFEchoesEveryByteAndAnswersIt) {
+    sim::CRadioModel radio;
+    sim::RadioFaults faults;
+    faults.answer7f = true;
+    faults.faultExchanges = 0;
+    sim::CRadioLine line(radio, faults);
+    std::vector<sim::CRadioLine::Chunk> out;
+    const sim::CRadioLine::TimePoint now{std::chrono::seconds(10)};
+    const std::uint8_t sent[] = {0x32, 0x44, 0x15, 0xAA};
+    ASSERT_TRUE(line.Receive(sent, 1, now, out));
+    ASSERT_TRUE(line.Receive(sent + 1, 3, now, out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].bytes, (std::vector<std::uint8_t>{0x32, 0x7F}));
+    EXPECT_EQ(out[1].bytes, (std::vector<std::uint8_t>{0x44, 0x7F, 0x15, 0x7F, 0xAA, 0x7F}));
+}
+
+TEST(RadioLine, ChatterNeverEchoesAndSendsStrayBurstsFromTheFirstByteOn) {
+    sim::CRadioModel radio;
+    sim::RadioFaults faults;
+    faults.chatter = true;
+    faults.chatterMs = 100;
+    sim::CRadioLine line(radio, faults);
+    std::vector<sim::CRadioLine::Chunk> out;
+    const sim::CRadioLine::TimePoint start{std::chrono::seconds(10)};
+    line.Chatter(start + 1s, out);
+    EXPECT_FALSE(line.NextChatter()); // quiet until the program speaks
+    EXPECT_TRUE(out.empty());
+
+    const std::uint8_t sent[] = {0x32};
+    ASSERT_TRUE(line.Receive(sent, 1, start, out));
+    EXPECT_TRUE(out.empty()); // no echo, no answer
+    EXPECT_EQ(line.NextChatter(), start + 100ms);
+    line.Chatter(start + 99ms, out);
+    EXPECT_TRUE(out.empty());
+    line.Chatter(start + 250ms, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].at, start + 100ms);
+    EXPECT_EQ(out[1].at, start + 200ms);
+    EXPECT_EQ(out[0].bytes.size(), sim::CRadioLine::kChatterBurst);
+    EXPECT_NE(out[0].bytes, out[1].bytes);
+    EXPECT_EQ(line.NextChatter(), start + 300ms);
+    EXPECT_EQ(radio.Exchanges(), 0); // the radio heard nothing
 }

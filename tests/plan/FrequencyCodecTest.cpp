@@ -34,10 +34,23 @@ TEST(FrequencyCodec, ValidateFrequencyText) {
         {"  27.185", true, "27.1850"},
         {"abc", true, ""},
         {"30.0001", false, ""},
-        {"nan", false, ""},
-        {"inf", false, ""},
-        {"2.7185e1", true, "27.1850"},
         {"0.000001", true, ""},
+        // Only the plain decimal form is a number: what follows it is not read.
+        {"0x1B", true, ""},
+        {"0x1b", true, ""},
+        {"2.7185e1", false, ""},
+        {"1e1", false, ""},
+        {"27.185e0", true, "27.1850"},
+        {"nan", true, ""},
+        {"inf", true, ""},
+        {"infinity", true, ""},
+        {"-27.185", false, ""},
+        {"+27.185", true, "27.1850"},
+        {"-0", true, ""},
+        {"\t27.185", true, "27.1850"},
+        {"27.18.5", true, "27.1800"},
+        {".5", false, ""},
+        {"- 27.185", true, ""},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
@@ -56,8 +69,10 @@ TEST(FrequencyCodec, WordsOfTexts) {
     EXPECT_EQ(WordOfText(""), FrequencyWord{0xFFFF});
     EXPECT_EQ(WordOfText("0.0000"), FrequencyWord{0xFFFF});
     EXPECT_FALSE(WordOfText("27.1873"));
-    EXPECT_FALSE(WordOfText("nan"));
-    EXPECT_FALSE(WordOfText("inf"));
+    EXPECT_EQ(WordOfText("nan"), FrequencyWord{0xFFFF});
+    EXPECT_EQ(WordOfText("inf"), FrequencyWord{0xFFFF});
+    EXPECT_EQ(WordOfText("0x1B"), FrequencyWord{0xFFFF});
+    EXPECT_EQ(WordOfText("2.7e1"), FrequencyWord{540}); // 2.7 MHz: the exponent is not read
 
     EXPECT_EQ(TextOfWord(FrequencyWord{0xFFFF}), "");
     EXPECT_EQ(TextOfWord(FrequencyWord{0}), "0.0000");
@@ -76,8 +91,9 @@ TEST(FrequencyCodec, RadioWords) {
     EXPECT_EQ(TransmitWord("0"), FrequencyWord{0xFFFF});
     // Texts that the edit check never lets through must still give some word, never UB.
     EXPECT_EQ(TransmitWord("nan"), FrequencyWord{0xFFFF});
-    EXPECT_EQ(TransmitWord("1e400"), FrequencyWord{0xFFFF});
-    EXPECT_EQ(TransmitWord("1e300"), FrequencyWord{0}); // low 16 bits of a huge count
+    EXPECT_EQ(TransmitWord("1e400"), FrequencyWord{200});                        // 1 MHz
+    EXPECT_EQ(TransmitWord("1" + std::string(400, '0')), FrequencyWord{0xFFFF}); // no finite count
+    EXPECT_EQ(TransmitWord("1" + std::string(300, '0')), FrequencyWord{0});      // low 16 bits
     EXPECT_EQ(TransmitWord("400"), FrequencyWord{80000 % 65536});
 }
 

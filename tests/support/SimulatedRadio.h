@@ -30,13 +30,21 @@ public:
 
     // When the next burst is due, if one is on its way.
     std::optional<TimePoint> NextDelivery() const {
-        if (m_arrivals.empty())
-            return std::nullopt;
-        return BurstEnd() + kBurstGap;
+        std::optional<TimePoint> next;
+        if (!m_arrivals.empty())
+            next = BurstEnd() + kBurstGap;
+        if (const auto chatter = m_line ? m_line->NextChatter() : std::nullopt)
+            next = next ? std::min(*next, *chatter) : *chatter;
+        return next;
     }
     // Hands over the bursts that are due by the clock's time.
     void DeliverDue() {
-        while (NextDelivery() && *NextDelivery() <= m_clock.Now()) {
+        if (m_line) {
+            std::vector<sim::CRadioLine::Chunk> chatter;
+            m_line->Chatter(m_clock.Now(), chatter);
+            Arrive(chatter);
+        }
+        while (!m_arrivals.empty() && BurstEnd() + kBurstGap <= m_clock.Now()) {
             const TimePoint end = BurstEnd();
             Bytes burst;
             while (!m_arrivals.empty() && m_arrivals.begin()->first <= end) {
@@ -62,7 +70,12 @@ protected:
             HangUp();
             return;
         }
-        for (auto& chunk : replies) {
+        Arrive(replies);
+    }
+
+private:
+    void Arrive(const std::vector<sim::CRadioLine::Chunk>& chunks) {
+        for (const auto& chunk : chunks) {
             TimePoint at = chunk.at;
             if (m_pace) { // the chunk shows up once its last byte has crossed the line
                 at = std::max(at, m_lineFree) + kByteTime * static_cast<long>(chunk.bytes.size());
@@ -73,7 +86,6 @@ protected:
         }
     }
 
-private:
     // The last arrival of the burst that begins with the first one waiting: arrivals less than
     // the burst gap apart belong together.
     TimePoint BurstEnd() const {

@@ -1,5 +1,7 @@
 #include "RadioLine.h"
 
+#include <algorithm>
+
 namespace merlin::sim {
 
 bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now,
@@ -7,6 +9,11 @@ bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now
     const RadioFaults& f = m_faults;
     std::vector<std::uint8_t> reply;
     bool hangUp = false;
+    if (f.chatter) {
+        if (n > 0 && !m_nextChatter)
+            m_nextChatter = now + std::chrono::milliseconds(f.chatterMs);
+        return true;
+    }
     for (std::size_t i = 0; i < n && !hangUp; ++i) {
         const std::uint8_t b = bytes[i];
         auto answer = m_radio.Feed(b);
@@ -14,6 +21,10 @@ bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now
         if (faulty && f.silent)
             continue;
         reply.push_back(b); // the echo
+        if (faulty && f.answer7f) {
+            reply.push_back(0x7F);
+            continue;
+        }
         if (!answer || (faulty && f.echoOnly))
             continue;
         const int step = answer->step;
@@ -54,6 +65,22 @@ bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now
 void CRadioLine::Idle(TimePoint now, bool sending) {
     if (!sending && now - m_lastByte > std::chrono::seconds(1))
         m_radio.Reset();
+}
+
+std::optional<CRadioLine::TimePoint> CRadioLine::NextChatter() const {
+    return m_nextChatter;
+}
+
+void CRadioLine::Chatter(TimePoint now, std::vector<Chunk>& out) {
+    while (m_nextChatter && *m_nextChatter <= now) {
+        std::vector<std::uint8_t> burst(kChatterBurst);
+        for (auto& b : burst) { // the same noise on every run
+            m_noise = m_noise * 1664525u + 1013904223u;
+            b = static_cast<std::uint8_t>(m_noise >> 24);
+        }
+        out.push_back({*m_nextChatter, std::move(burst)});
+        *m_nextChatter += std::chrono::milliseconds(std::max(1, m_faults.chatterMs));
+    }
 }
 
 } // namespace merlin::sim

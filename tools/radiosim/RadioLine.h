@@ -8,14 +8,19 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace merlin::sim {
 
 struct RadioFaults {
     bool silent = false, echoOnly = false;
+    bool answer7f = false; // echo every byte and answer each with 0x7F
+    // The line carries nothing to the radio and nothing back: from the first byte sent, a burst
+    // of stray bytes every chatterMs. The radio hears no exchange, so this lasts.
+    bool chatter = false;
     int refuse = 0, wrongCheck = 0, split = 0, late = 0, hangup = 0;
-    int splitPauseMs = 30, lateMs = 2500;
+    int splitPauseMs = 30, lateMs = 2500, chatterMs = 100;
     int faultExchanges = 1; // how many exchanges the faults act on; 0 for all
 };
 
@@ -35,11 +40,19 @@ public:
     // A transfer that the program abandoned: after a second without a byte and with nothing
     // left to send, the radio waits for a new one.
     void Idle(TimePoint now, bool sending);
+    // A chattering line: when its next burst of stray bytes is due, once it has begun.
+    std::optional<TimePoint> NextChatter() const;
+    // Appends the bursts of stray bytes due by `now`, each at its own time.
+    void Chatter(TimePoint now, std::vector<Chunk>& out);
+
+    static constexpr std::size_t kChatterBurst = 6;
 
 private:
     CRadioModel& m_radio;
     RadioFaults m_faults;
     TimePoint m_lastByte{};
+    std::optional<TimePoint> m_nextChatter;
+    std::uint32_t m_noise = 0x2545F491u;
 };
 
 } // namespace merlin::sim

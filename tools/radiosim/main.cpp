@@ -154,7 +154,13 @@ int Run(const Options& o) {
     std::vector<CRadioLine::Chunk> replies;
     while (!g_stop) {
         pollfd pf{pty.Fd(), POLLIN, 0};
-        const int ready = poll(&pf, 1, out.MsToNext());
+        int wait = out.MsToNext();
+        if (const auto chatter = line.NextChatter()) {
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*chatter - Clock::now());
+            wait = std::min(
+                wait, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, ms.count())));
+        }
+        const int ready = poll(&pf, 1, wait);
         bool hangUp = false;
         if (ready > 0 && (pf.revents & POLLIN)) {
             const ssize_t n = ::read(pty.Fd(), buffer, sizeof buffer);
@@ -175,6 +181,10 @@ int Run(const Options& o) {
                 return 1;
             continue;
         }
+        replies.clear();
+        line.Chatter(Clock::now(), replies);
+        for (auto& chunk : replies)
+            out.At(chunk.at, std::move(chunk.bytes));
         out.FlushDue(pty.Fd());
         line.Idle(Clock::now(), !out.Empty());
     }
@@ -215,6 +225,13 @@ int main(int argc, char** argv) {
     auto* faults = app.add_option_group("Faults");
     faults->add_flag("--silent", o.faults.silent, "neither echo nor answer");
     faults->add_flag("--echo-only", o.faults.echoOnly, "echo every byte, never answer");
+    faults->add_flag("--answer-7f", o.faults.answer7f, "echo every byte and answer each with 0x7F");
+    faults->add_flag("--chatter", o.faults.chatter,
+                     "pass nothing to the radio and echo nothing; from the first byte the "
+                     "program sends, send a burst of stray bytes every --chatter-ms (lasts, "
+                     "whatever --fault-exchanges says)");
+    faults->add_option("--chatter-ms", o.faults.chatterMs, "time between two bursts of chatter, ms")
+        ->capture_default_str();
     faults->add_option("--refuse", o.faults.refuse, "answer 0xFF at STEP")->type_name("STEP");
     faults
         ->add_option("--wrong-check", o.faults.wrongCheck,
