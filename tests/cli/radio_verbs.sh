@@ -23,20 +23,23 @@ check() { # description, then a command that must succeed
 }
 
 start_sim
-check "read on the port --port names saves the radio's plan" bash -c "MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' read --port 1 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'UPLOAD COMPLETE' '$dir/err' && '$cli' show '$dir/a.mrl' | head -1 | grep -q '^P0	26.9650	None	\[038\] 250.3	Y$'"
+# A file longer than a plan, for read --force to save over; and one read must leave alone.
+head -c 3000 /dev/urandom > "$dir/long.orig"
+cp "$dir/long.orig" "$dir/a.mrl"
+cp "$dir/long.orig" "$dir/kept.mrl"
+mkfifo "$dir/fifo.mrl"
+check "read --force on the port --port names saves the radio's plan over the file and keeps its tail" bash -c "
+    MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' read --force --port 1 '$dir/a.mrl' 2>'$dir/err' &&
+    grep -qx 'UPLOAD COMPLETE' '$dir/err' &&
+    '$cli' show '$dir/a.mrl' | head -1 | grep -q '^P0	26.9650	None	\[038\] 250.3	Y$' &&
+    [ \$(stat -c %s '$dir/a.mrl') -eq 3000 ] &&
+    cmp <(tail -c +2049 '$dir/a.mrl') <(tail -c +2049 '$dir/long.orig')"
 check "write leaves the file's plan in the radio" bash -c "'$cli' write '$dir/a.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && diff <('$cli' show '$dir/a.mrl') '$dir/dump.txt'"
 check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1:$dir/radio' '$cli' search 2>'$dir/err')\" = 'COM3	$dir/radio' ] && grep -qx 'Successful connection!!' '$dir/err' && [ \"\$(cat '$dir/config/merlin/Merlin.CFG')\" = 2 ]"
 check "a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' read --port 0 '$dir/c.mrl' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -e '$dir/c.mrl' ]"
 # An existing file is looked at before the radio is read: the refusal is all that is printed.
-head -c 3000 /dev/urandom > "$dir/long.orig"
-cp "$dir/long.orig" "$dir/long.mrl"
-mkfifo "$dir/fifo.mrl"
-check "read leaves an existing file and names it before the radio is read" bash -c "! '$cli' read --port 0 '$dir/long.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"merlin-cli: $dir/long.mrl exists; use --force to replace it\" ] && cmp '$dir/long.mrl' '$dir/long.orig'"
+check "read leaves an existing file and names it before the radio is read" bash -c "! '$cli' read --port 0 '$dir/kept.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"merlin-cli: $dir/kept.mrl exists; use --force to replace it\" ] && cmp '$dir/kept.mrl' '$dir/long.orig'"
 check "read refuses a FIFO before the radio is read" bash -c "! timeout 20 '$cli' read --force --port 0 '$dir/fifo.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't make file. (not a regular file)\" ]"
-check "read --force saves the radio's plan over the file and keeps its tail" bash -c "
-    '$cli' read --force --port 0 '$dir/long.mrl' 2>'$dir/err' && grep -qx 'UPLOAD COMPLETE' '$dir/err' &&
-    [ \$(stat -c %s '$dir/long.mrl') -eq 3000 ] && cmp <('$cli' show '$dir/long.mrl') '$dir/dump.txt' &&
-    cmp <(tail -c +2049 '$dir/long.mrl') <(tail -c +2049 '$dir/long.orig')"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
 start_sim --wrong-check 4
