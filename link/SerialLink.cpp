@@ -69,7 +69,6 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
     m_bOpen = false;
     m_bHungUp = false;
     m_bQueueFullShown = false;
-    m_nReadCalls = 0;
     m_nLastError = 0;
     m_strPortName = path;
     if (baud != 9600) {
@@ -184,7 +183,6 @@ std::size_t CSerialLink::ReadBurst(ILineIo& line, std::uint8_t* buffer, std::siz
     std::size_t got = 0;
     bool hangUpReported = false;
     while (got < max) {
-        ++m_nReadCalls;
         const long r = line.ReadSome(buffer + got, max - got);
         if (r > 0) {
             got += static_cast<std::size_t>(r);

@@ -38,8 +38,6 @@ public:
     // until the line wakes it for Close. It returns at once when it wakes for Close; after a
     // hang-up it reads nothing more and waits for that wake.
     void WatchLine(ILineIo& line, std::stop_token stop);
-    // read() calls the watch loop has made since Open: a hung-up line must not be read in a loop.
-    std::uint64_t ReadCalls() const { return m_nReadCalls; }
 
     int LastError() const override { return m_nLastError; }
     std::string LastErrorText() const override;
@@ -56,7 +54,6 @@ private:
 
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bHungUp{false};
-    std::atomic<std::uint64_t> m_nReadCalls{0};
     // The queue overflows on every chunk while a line floods it; one notice per opening says so.
     bool m_bQueueFullShown = false;
     int m_fd = -1;
