@@ -13,8 +13,7 @@ public:
     struct Ready {
         bool bytes = false;  // something to read (a hung-up terminal says so too, and reads 0)
         bool hungUp = false; // the far end is gone
-        bool woken = false;  // Close wants the loop to end
-        bool quiet = false;  // the wait ran out
+        bool woken = false;  // Close wants the loop to end; none of the three: the wait ran out
     };
 
     virtual ~ILineIo() = default;

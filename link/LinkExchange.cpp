@@ -119,6 +119,16 @@ void CLinkExchange::EndTransferAtRest() {
     m_form.SetFixedColumnCount(kFixedColumnsAtRest);
 }
 
+// The transfer is over for good: its watchdog stops, the table unlocks, the link is idle.
+void CLinkExchange::CloseTransfer() {
+    m_state.g_bTransferDone = true;
+    StopWatchdog();
+    m_nLinkMode = kIdle;
+    EndTransferAtRest();
+    EnableTransferControls(true);
+    m_state.g_nHandshake = 0;
+}
+
 void CLinkExchange::ShowTransferError(std::string_view message) {
     if (m_state.g_bErrorShown)
         return;

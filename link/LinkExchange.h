@@ -164,6 +164,7 @@ private:
     void OnWatchdogExpired(CTransferWatchdog& watchdog);
     void ReapWatchdogs(bool all);
     void EndTransferAtRest();
+    void CloseTransfer();
     void WritePortConfig(int index);
 
     CChannelPlan& m_plan;

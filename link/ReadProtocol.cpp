@@ -125,12 +125,7 @@ void CLinkExchange::EndRead() {
 }
 
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
-    m_state.g_bTransferDone = true;
-    StopWatchdog();
-    m_nLinkMode = kIdle;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_nHandshake = 0;
+    CloseTransfer();
 
     const auto selectModel = [&](std::uint8_t index) {
         m_form.SelectModel(ListPosition(ModelList, index));

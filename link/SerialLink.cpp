@@ -37,7 +37,6 @@ public:
             ready.woken = true;
             return ready;
         }
-        ready.quiet = r == 0;
         ready.bytes = (p[0].revents & POLLIN) != 0;
         ready.hungUp = (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
         return ready;

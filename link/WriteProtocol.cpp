@@ -149,12 +149,7 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
 void CLinkExchange::EndWriteOnWrongCheck() {
     ShowTransferError(LinkText::kChecksumError);
     m_state.g_bCheckPending = false;
-    m_state.g_bTransferDone = true;
-    StopWatchdog();
-    m_nLinkMode = kIdle;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_nHandshake = 0;
+    CloseTransfer();
     m_pSentBytes.clear();
     m_pRecvBytes.clear();
 }
@@ -163,12 +158,7 @@ void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
     m_pSentBytes.push_back(LinkByte::kAck);
     ++m_nFrame;
-    m_state.g_bTransferDone = true;
-    StopWatchdog();
-    m_nLinkMode = kIdle;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_nHandshake = 0;
+    CloseTransfer();
     m_clock.Sleep(300ms);
     m_form.Prompt().Notice(LinkText::kDownloadComplete);
 }

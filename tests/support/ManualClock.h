@@ -102,12 +102,6 @@ public:
     // Moves time to `when` (never back), in steps at each deadline and timer on the way; timers
     // tick on this thread.
     void AdvanceTo(TimePoint when) { Step(when, true); }
-    void Advance(ms by) { AdvanceTo(Now() + by); }
-    // Waits until every worker waits again for a deadline still ahead, or has ended.
-    void Settle() {
-        std::unique_lock lock(m_mutex);
-        SettleLocked(lock);
-    }
 
 private:
     static constexpr TimePoint kStart{std::chrono::hours(1)};
@@ -121,6 +115,7 @@ private:
         std::function<void(int)> onTick;
     };
 
+    // Waits until every worker waits again for a deadline still ahead, or has ended.
     void SettleLocked(std::unique_lock<std::mutex>& lock) {
         const auto settled = [&] {
             return m_busy == 0 && std::none_of(m_waiters.begin(), m_waiters.end(), [&](Waiter* w) {

@@ -24,7 +24,7 @@ public:
         [[maybe_unused]] auto n = write(m_terminal.Master(), bytes.data(), bytes.size());
     }
     // What the program has written: waits (up to two seconds) for at least `expected` bytes,
-    // then takes whatever has arrived. Asked for none, it looks once after a short wait.
+    // then takes whatever has arrived.
     std::vector<std::uint8_t> Take(std::size_t expected) {
         std::vector<std::uint8_t> all;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -38,11 +38,6 @@ public:
                 all.insert(all.end(), buffer, buffer + n);
             return n > 0;
         };
-        if (expected == 0) {
-            while (look(30)) {
-            }
-            return all;
-        }
         while (all.size() < expected && std::chrono::steady_clock::now() < deadline)
             look(50);
         while (look(0)) {

@@ -52,7 +52,6 @@ public:
             }
             if (next < 0 || (deadline >= 0 && next > deadline)) {
                 m_now = deadline;
-                ready.quiet = true;
                 return ready;
             }
             AdvanceTo(next);

@@ -19,7 +19,6 @@ public:
 
     bool Open(const std::string& path, unsigned baud) override {
         m_strPortName = path;
-        ++opens;
         if (baud != 9600 || openError != 0) {
             m_nLastError = baud != 9600 ? EINVAL : openError;
             return false;
@@ -65,7 +64,6 @@ public:
     void HangUp() { m_bHungUp = true; }
 
     int openError = 0;
-    int opens = 0;
 
 protected:
     // For a radio that answers what it is sent.
