@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace merlin {
 
@@ -31,14 +32,21 @@ ConfigHome FindConfigHome() {
     // A relative XDG_CONFIG_HOME is to be ignored.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         return {xdg, ParentOf(xdg)};
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = getpwuid(getuid());
-        home = pw ? pw->pw_dir : nullptr;
+    std::string home;
+    if (const char* env = std::getenv("HOME"))
+        home = env;
+    if (home.empty()) {
+        // The reentrant form: exchanges on several threads may look at the same time.
+        passwd entry{};
+        passwd* pw = nullptr;
+        std::vector<char> buffer(16384);
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &pw) == 0 && pw &&
+            pw->pw_dir)
+            home = pw->pw_dir;
     }
-    if (!home || !*home)
+    if (home.empty())
         return {};
-    return {std::string(home) + "/.config", home};
+    return {home + "/.config", home};
 }
 
 bool IsSpace(char c) {

@@ -2,10 +2,10 @@
 
 #include "link/LinkMessages.h"
 #include "link/LinkTrace.h"
+#include "link/SerialPorts.h"
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -244,13 +244,7 @@ void CSerialLink::WatchLine(ILineIo& line, std::stop_token stop) {
 }
 
 std::string CSerialLink::LastErrorText() const {
-    std::string text = m_strPortName + ": ";
-    text += std::strerror(m_nLastError);
-    if (m_nLastError == EACCES || m_nLastError == EPERM)
-        text += " (is the user in the 'dialout' group? Log in again after adding it)";
-    else if (m_nLastError == EBUSY)
-        text += " (another program has the port open)";
-    return text;
+    return m_strPortName + ": " + PortErrorReason(m_nLastError);
 }
 
 } // namespace merlin

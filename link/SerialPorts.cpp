@@ -1,5 +1,8 @@
 #include "link/SerialPorts.h"
 
+#include "plan/RegularFile.h"
+
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
@@ -26,6 +29,15 @@ std::optional<std::string> PortDevicePath(int index) {
     if (index < kPortIndexCount)
         return "/dev/ttyS" + std::to_string(index - 64);
     return std::nullopt;
+}
+
+std::string PortErrorReason(int error) {
+    std::string text = ErrorText(error);
+    if (error == EACCES || error == EPERM)
+        text += " (is the user in the 'dialout' group? Log in again after adding it)";
+    else if (error == EBUSY)
+        text += " (another program has the port open)";
+    return text;
 }
 
 } // namespace merlin

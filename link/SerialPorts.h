@@ -14,4 +14,8 @@ inline constexpr int kPortIndexCount = 256;
 
 std::optional<std::string> PortDevicePath(int index);
 
+// Why a port did not open, for errno `error`: the system's text, and a hint where the user can
+// do something about it.
+std::string PortErrorReason(int error);
+
 } // namespace merlin

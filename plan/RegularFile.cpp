@@ -179,12 +179,24 @@ FileWriteResult PatchInPlace(UniqueFd fd, std::span<const FilePatch> patches, bo
     return {};
 }
 
+// strerror_r comes in two flavours; either way the text ends up here. strerror itself may share
+// one buffer between threads.
+[[maybe_unused]] const char* StrErrorText(int result, const char* buffer) {
+    return result == 0 ? buffer : "Unknown error";
+}
+[[maybe_unused]] const char* StrErrorText(const char* text, const char*) {
+    return text;
+}
+
 } // namespace
 
 std::string ErrorText(int error) {
     if (error == kNotRegularFile)
         return "not a regular file";
-    return error ? std::strerror(error) : std::string();
+    if (error == 0)
+        return {};
+    char buffer[128] = {};
+    return StrErrorText(strerror_r(error, buffer, sizeof buffer), buffer);
 }
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
