@@ -1,0 +1,168 @@
+// The port list: what opens and why not, and the USB adapters as a sysfs tree of the test's own
+// describes them.
+
+#include "link/PortList.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace merlin;
+using namespace merlin::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void Link(const fs::path& link, const fs::path& target) {
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+}
+
+// Laid out as the kernel lays it out: each tty's folder hangs below its device, its `device` link
+// leads back up, relative links throughout.
+class FakeSysfs : public ::testing::Test {
+protected:
+    FakeSysfs() {
+        const fs::path sys = dir / "sys";
+        const fs::path usb = sys / "devices/pci0000:00/0000:00:14.0/usb1";
+
+        // A USB serial converter: the tty's device is the converter's port, below the interface.
+        const fs::path ftdi = usb / "1-2";
+        WriteFile(ftdi / "idVendor", "0403\n");
+        WriteFile(ftdi / "manufacturer", "FTDI\n");
+        WriteFile(ftdi / "product", "FT232R USB UART\n");
+        WriteFile(ftdi / "serial", "A50285BI\n");
+        fs::create_directories(ftdi / "1-2:1.0/ttyUSB0/tty/ttyUSB0");
+        Link(ftdi / "1-2:1.0/ttyUSB0/tty/ttyUSB0/device", "../../../ttyUSB0");
+        Link(sys / "class/tty/ttyUSB0",
+             "../../devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0");
+
+        // A modem-class adapter: the tty's device is the interface; no serial number.
+        const fs::path acm = usb / "1-3";
+        WriteFile(acm / "idVendor", "2341\n");
+        WriteFile(acm / "manufacturer", "Maker\tWith Tab\n");
+        WriteFile(acm / "product", "Radio Cable\n");
+        fs::create_directories(acm / "1-3:1.0/tty/ttyACM0");
+        Link(acm / "1-3:1.0/tty/ttyACM0/device", "../../../1-3:1.0");
+        Link(sys / "class/tty/ttyACM0",
+             "../../devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/tty/ttyACM0");
+
+        // A port on the board: nothing up its tree is a USB device.
+        fs::create_directories(sys / "devices/platform/serial8250/tty/ttyS0");
+        Link(sys / "devices/platform/serial8250/tty/ttyS0/device", "../../../serial8250");
+        Link(sys / "class/tty/ttyS0", "../../devices/platform/serial8250/tty/ttyS0");
+
+        for (const char* node : {"ttyUSB0", "ttyACM0", "ttyS0"})
+            WriteFile(fs::path(dir / "dev") / node, "");
+        Link(dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+             "../../ttyUSB0");
+        Link(dir / "dev/serial/by-id/usb-Maker_Radio_Cable-if00", "../../ttyACM0");
+
+        roots = {dir / "sys", dir / "dev/serial/by-id"};
+    }
+    ~FakeSysfs() override { unsetenv("MERLIN_SERIAL_PORTS"); }
+
+    TempDir dir;
+    PortRoots roots;
+};
+
+} // namespace
+
+TEST_F(FakeSysfs, ListsEveryNamedPortWithItsAdapter) {
+    const std::string byId = dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    const std::string acmById = dir / "dev/serial/by-id/usb-Maker_Radio_Cable-if00";
+    // The converter a second time by its stable name, and an entry with nothing behind it.
+    const std::string list = dir / "dev/ttyUSB0" + ":" + byId + ":" + dir / "dev/ttyACM0" + ":" +
+                             dir / "dev/ttyS0" + ":" + dir / "dev/ttyUSB7";
+    setenv("MERLIN_SERIAL_PORTS", list.c_str(), 1);
+
+    const std::string notATerminal = "cannot open: Inappropriate ioctl for device";
+    const std::vector<std::string> expected = {
+        "COM1\t--port 0\t" + dir / "dev/ttyUSB0" + "\t" + notATerminal +
+            "\tFTDI\tFT232R USB UART\tA50285BI\t" + byId,
+        "COM2\t--port 1\t" + byId + "\t" + notATerminal + "\tFTDI\tFT232R USB UART\tA50285BI\t" +
+            byId,
+        "COM3\t--port 2\t" + dir / "dev/ttyACM0" + "\t" + notATerminal +
+            "\tMaker With Tab\tRadio Cable\t\t" + acmById,
+        "COM4\t--port 3\t" + dir / "dev/ttyS0" + "\t" + notATerminal + "\t\t\t\t",
+        "COM5\t--port 4\t" + dir / "dev/ttyUSB7" + "\tmissing\t\t\t\t",
+    };
+    std::vector<std::string> lines;
+    for (const PortEntry& entry : ListPorts(roots))
+        lines.push_back(PortListLine(entry));
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(FakeSysfs, DeviceTextNamesTheAdapterWhereThereIsOne) {
+    const auto text = [&](const char* node) {
+        const std::string path = dir / "dev" + "/" + node;
+        return PortDeviceText(path, DescribePortDevice(path, roots));
+    };
+    EXPECT_EQ(text("ttyUSB0"),
+              dir / "dev/ttyUSB0" + "\nFTDI FT232R USB UART, serial A50285BI\n" +
+                  dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    EXPECT_EQ(text("ttyS0"), dir / "dev/ttyS0");
+    EXPECT_FALSE(DescribePortDevice(dir / "dev/ttyS0", roots).usb);
+    EXPECT_EQ(text("ttyUSB7"), dir / "dev/ttyUSB7"); // nothing there
+}
+
+TEST(TryOpenPort, TellsWhyAPortDoesNotOpen) {
+    TempDir dir;
+    PtyPair free;
+    PtyPair held;
+    // Another program with the port open holds its lock, as the link does.
+    const int holder = open(held.Path().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+
+    const struct {
+        std::string path;
+        PortState state;
+        std::string text;
+    } cases[] = {
+        {free.Path(), PortState::Opens, "opens"},
+        {dir / "none", PortState::Missing, "missing"},
+        {"", PortState::Missing, "missing"},
+        {held.Path(), PortState::Refused,
+         "cannot open: Device or resource busy (another program has the port open)"},
+    };
+    for (const auto& c : cases) {
+        PortEntry entry;
+        entry.error = TryOpenPort(c.path);
+        entry.state = PortStateOf(entry.error);
+        EXPECT_EQ(entry.state, c.state) << c.path;
+        EXPECT_EQ(PortStateText(entry), c.text) << c.path;
+    }
+    close(holder);
+    EXPECT_EQ(TryOpenPort(held.Path()), 0); // the lock went with the holder
+}
+
+TEST(TryOpenPort, PermissionRefusalGivesTheGroupHint) {
+    TempDir dir;
+    GiveToUnprivileged(dir.Path());
+    const std::string locked = dir / "ttyLocked";
+    std::ofstream(locked).close();
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    GiveToUnprivileged(locked);
+    RunUnprivileged(dir.Path(), [&] {
+        PortEntry entry;
+        entry.error = TryOpenPort(locked);
+        entry.state = PortStateOf(entry.error);
+        EXPECT_EQ(PortStateText(entry), "cannot open: Permission denied (is the user in the "
+                                        "'dialout' group? Log in again after adding it)");
+    });
+}
