@@ -96,6 +96,19 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         LinkTrace("============ %d ==============\n", m_nPortIndex);
         return;
     }
+    if (m_nPortIndex < kPortIndexCount)
+        EndLinkExchange();
+    // Only a port that opens can answer, so the answer window goes to those alone: the ones that
+    // do not open are passed over within this tick.
+    while (m_nPortIndex < kPortIndexCount && !OpenPort(m_nPortIndex)) {
+        LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
+        // Ports that are not there are skipped quietly; one that is there but refused is worth
+        // telling, or the user never learns why the radio was not found.
+        const int error = PortError();
+        if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
+            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
+        ++m_nPortIndex;
+    }
     if (m_nPortIndex >= kPortIndexCount) {
         m_clock.KillTimer(timerId);
         m_state.g_bSearching = false;
@@ -103,21 +116,11 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         m_form.ShowColumnHelp();
         return;
     }
-    EndLinkExchange();
-    if (!OpenPort(m_nPortIndex)) {
-        LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
-        // Ports that are not there are skipped quietly; one that is there but refused is worth
-        // telling, or the user never learns why the radio was not found.
-        const int error = PortError();
-        if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
-            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
-    } else {
-        m_clock.KillTimer(timerId);
-        LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
-        SendLinkByte(LinkByte::kStart, 1ms);
-        m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
-                           [this](int id) { OnSearchTimer(id); });
-    }
+    m_clock.KillTimer(timerId);
+    LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
+    SendLinkByte(LinkByte::kStart, 1ms);
+    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
+                       [this](int id) { OnSearchTimer(id); });
     m_form.SetStatusLine(SearchStatus(m_nPortIndex + 1));
     ++m_nPortIndex;
 }

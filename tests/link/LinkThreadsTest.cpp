@@ -11,7 +11,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/ioctl.h>
 
 using namespace merlin;
@@ -315,4 +318,84 @@ TEST_F(LinkTimers, SearchAfterAnEarlierCommandIsNotStoppedAtOnce) {
     EXPECT_FALSE(exchange.IsSearching());
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchStopped)});
     EXPECT_TRUE(exchange.m_pComm->IsOpen()); // the configured port, reopened
+}
+
+namespace {
+// Ports as files in the test's folder: a path opens when its file is there, unless the test has
+// it refused.
+class CFolderPorts final : public CScriptedTransport {
+public:
+    bool Open(const std::string& path, unsigned baud) override {
+        openError = access(path.c_str(), F_OK) != 0 ? ENOENT : refused.count(path) ? EBUSY : 0;
+        return CScriptedTransport::Open(path, baud);
+    }
+    std::set<std::string> refused;
+};
+
+// The search at its own period of 200 ms, moved tick by tick.
+class PortSearch : public ::testing::Test {
+protected:
+    PortSearch() {
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        // COM1, COM3 and COM5 are there, COM4 refuses; COM2 and everything past COM5 are not.
+        for (const char* name : {"ttyA", "ttyC", "ttyD", "ttyE"})
+            std::ofstream(dir / name).close();
+        line.refused.insert(dir / "ttyD");
+        const std::string ports = dir / "ttyA" + ":" + dir / "ttyB" + ":" + dir / "ttyC" + ":" +
+                                  dir / "ttyD" + ":" + dir / "ttyE";
+        setenv("MERLIN_SERIAL_PORTS", ports.c_str(), 1);
+    }
+
+    // One tick of the search timer; what it wrote, and on which port.
+    std::pair<std::string, Bytes> Tick() {
+        const auto next = clock.NextEvent();
+        if (!next)
+            return {};
+        clock.AdvanceTo(*next);
+        loop.RunFor(0ms);
+        ++ticks;
+        return {line.IsOpen() ? line.m_strPortName : std::string(), line.TakeSent()};
+    }
+
+    TempDir dir;
+    CEventLoop loop;
+    CManualClock clock;
+    CFolderPorts line;
+    CChannelPlan plan;
+    TestLinkForm form{plan};
+    CLinkExchange exchange{plan, form, loop, line, clock};
+    int ticks = 0;
+};
+} // namespace
+
+TEST_F(PortSearch, OnlyPortsThatOpenSpendATick) {
+    exchange.OnAutoSearch();
+    line.TakeSent();
+    EXPECT_EQ(Tick(), std::make_pair(dir / "ttyA", Bytes{0x32}));
+    EXPECT_EQ(form.statusLine, "CHECKING : COM1 , 'AUTO STOP' Please Any Key ");
+    EXPECT_EQ(Tick(), std::make_pair(dir / "ttyC", Bytes{0x32})); // COM2 passed over
+    EXPECT_EQ(form.statusLine, "CHECKING : COM3 , 'AUTO STOP' Please Any Key ");
+    EXPECT_EQ(Tick(), std::make_pair(dir / "ttyE", Bytes{0x32})); // COM4 too, and told
+    EXPECT_EQ(form.problems,
+              std::vector<std::string>{"COM4: " + dir / "ttyD" + ": " + std::strerror(EBUSY)});
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    Tick(); // nothing opens past COM5: the search ends here
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(clock.NextEvent(), std::nullopt);
+    EXPECT_EQ(exchange.ComPort(), 0);
+}
+
+TEST_F(PortSearch, RadioBehindAMissingPortIsFoundAtTheNextTick) {
+    exchange.OnAutoSearch();
+    Tick();
+    ASSERT_EQ(Tick().first, dir / "ttyC");
+    line.Deliver({0x32, 0x7F});
+    Tick();
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFound)});
+    EXPECT_EQ(exchange.ComPort(), 2);
+    EXPECT_EQ(form.portPane, "                   ComPort:3");
 }
