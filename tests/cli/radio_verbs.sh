@@ -45,5 +45,32 @@ check "a silent radio fails with the time-out message" bash -c "! '$cli' write -
 start_sim --wrong-check 4
 check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
 
+# Two radios at once, each its own simulator; COM3 is not there.
+"$cli" new "$dir/blank.mrl"
+"$sim" --link "$dir/radio1" --dump "$dir/dump1.txt" >/dev/null & sim1=$!
+"$sim" --link "$dir/radio2" --dump "$dir/dump2.txt" --data "$dir/blank.mrl" >/dev/null & sim2=$!
+trap 'kill $simpid $sim1 $sim2 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
+for _ in $(seq 100); do [ -L "$dir/radio1" ] && [ -L "$dir/radio2" ] && break; sleep 0.05; done
+export MERLIN_SERIAL_PORTS=$dir/radio1:$dir/radio2:$dir/none
+mkdir "$dir/each"
+check "ports lists every mapped port, whether it opens, and one that is not there" bash -c "
+    [ \"\$('$cli' ports)\" = \"\$(printf 'COM1\t--port 0\t%s\topens\t\t\t\t\nCOM2\t--port 1\t%s\topens\t\t\t\t\nCOM3\t--port 2\t%s\tmissing\t\t\t\t' '$dir/radio1' '$dir/radio2' '$dir/none')\" ]"
+check "read with two ports saves each radio's plan as COMn.mrl and prints a line per port" bash -c "
+    '$cli' read '$dir/each' --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
+    [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tUPLOAD COMPLETE\t%s\nCOM2\t%s\tUPLOAD COMPLETE\t%s' '$dir/radio1' '$dir/each/COM1.mrl' '$dir/radio2' '$dir/each/COM2.mrl')\" ] &&
+    grep -qx 'COM1: UPLOAD COMPLETE' '$dir/err' && grep -qx 'COM2: UPLOAD COMPLETE' '$dir/err' &&
+    '$cli' show '$dir/each/COM1.mrl' | head -1 | grep -q '^P0	26.9650	' &&
+    diff <('$cli' show '$dir/each/COM2.mrl') <('$cli' show '$dir/blank.mrl')"
+check "read with several ports leaves existing COMn.mrl files and reads nothing" bash -c "
+    cp '$dir/long.orig' '$dir/each/COM1.mrl' &&
+    ! '$cli' read '$dir/each' --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
+    [ \"\$(cat '$dir/err')\" = \"\$(printf 'merlin-cli: %s exists; use --force to replace it\nmerlin-cli: %s exists; use --force to replace it' '$dir/each/COM1.mrl' '$dir/each/COM2.mrl')\" ] &&
+    [ ! -s '$dir/out' ] && cmp '$dir/each/COM1.mrl' '$dir/long.orig'"
+check "write with three ports writes both radios and fails for the port that is not there" bash -c "
+    ! '$cli' write '$dir/a.mrl' --port 0 --port 1 --port 2 >'$dir/out' 2>'$dir/err' &&
+    [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE\nCOM2\t%s\tDOWNLOAD COMPLETE\nCOM3\t%s\tfailed: Can'\\''t Open COM Port!' '$dir/radio1' '$dir/radio2' '$dir/none')\" ] &&
+    diff <('$cli' show '$dir/a.mrl') '$dir/dump1.txt' && diff <('$cli' show '$dir/a.mrl') '$dir/dump2.txt' || { cat '$dir/out' '$dir/err'; false; }"
+check "a port given twice is refused" bash -c "! '$cli' write '$dir/a.mrl' --port 1 --port 1 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = 'merlin-cli: --port 1 is given twice' ]"
+
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

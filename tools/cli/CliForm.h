@@ -10,19 +10,25 @@
 
 namespace merlin {
 
+// A whole line on standard error, after `label`; lines from several threads never mix.
+void PrintLine(std::string_view label, std::string_view text);
+
 // Prints each box's text on a line of standard error and answers questions with Yes.
 class CStderrPrompt : public IPrompt {
 public:
     PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override;
     bool Saw(std::string_view text) const;
-    bool SawError() const { return m_errors > 0; }
+    bool SawError() const { return !m_lastError.empty(); }
+    const std::string& LastError() const { return m_lastError; }
     // Called before anything else is printed, so that it starts on a line of its own.
     void EndProgressLine();
     bool progressShown = false;
+    // Put before every line, to tell one radio's lines from another's.
+    std::string label;
 
 private:
     std::vector<std::string> m_texts;
-    int m_errors = 0;
+    std::string m_lastError;
 };
 
 class CCliForm : public CHeadlessForm {
@@ -35,6 +41,8 @@ public:
     IPrompt& Prompt() override { return prompt; }
 
     CStderrPrompt prompt;
+    // The frame count on the terminal's line; only where one transfer has the terminal.
+    bool showProgress = true;
 
 private:
     int m_lastShown = -1;

@@ -5,6 +5,7 @@
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
+#include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
 #include "plan/FileCommands.h"
@@ -12,6 +13,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace merlin {
@@ -24,10 +30,11 @@ constexpr auto kTransferLimit = 120s;
 // 256 ports at one per 200 ms tick, and some slack.
 constexpr auto kSearchLimit = 70s;
 
-PromptAnswer Print(std::string_view text) {
-    std::cerr << text << '\n';
-    return PromptAnswer::Ok;
-}
+// How one port's exchange ended: its completion message, or why it failed.
+struct Outcome {
+    bool ok = false;
+    std::string text;
+};
 
 struct CRadioSession {
     CChannelPlan plan;
@@ -37,37 +44,123 @@ struct CRadioSession {
     CSerialLink port;
     CLinkExchange exchange{plan, form, loop, port, clock};
 
+    // The configured port, or the one given.
     explicit CRadioSession(std::optional<int> portIndex) {
         exchange.LoadPortConfig();
         if (portIndex)
             exchange.SetComPort(*portIndex);
     }
+    // One of several radios: on its port, its lines labelled with it. The configuration file is
+    // neither read nor made, since the port is given.
+    CRadioSession(int portIndex, std::string label) {
+        form.prompt.label = std::move(label);
+        form.showProgress = false;
+        exchange.SetComPort(portIndex);
+    }
 
-    // Runs the started transfer to its end; true when it ended with `complete` and no error.
-    bool Finish(std::string_view complete) {
+    Outcome Fail(std::string text) {
+        PrintLine(form.prompt.label, "merlin-cli: " + text);
+        return {false, std::move(text)};
+    }
+
+    // Runs the started transfer to its end; it succeeded when it ended with `complete` and no
+    // error.
+    Outcome Finish(std::string_view complete) {
         if (!form.TransferLocked()) {
             if (!form.prompt.SawError()) // the port opened only at the second try
-                std::cerr << "merlin-cli: the transfer did not start; try again\n";
-            return false;
+                return Fail("the transfer did not start; try again");
+            return {false, form.prompt.LastError()};
         }
         const bool ended =
             loop.RunUntil([this] { return !exchange.TransferActive(); }, kTransferLimit);
         form.prompt.EndProgressLine();
-        if (!ended) {
-            std::cerr << "merlin-cli: the transfer did not end in time\n";
-            return false;
-        }
-        return form.prompt.Saw(complete) && !form.prompt.SawError();
+        if (!ended)
+            return Fail("the transfer did not end in time");
+        if (form.prompt.SawError())
+            return {false, form.prompt.LastError()};
+        if (!form.prompt.Saw(complete))
+            return {false, "the transfer ended without " + std::string(complete)};
+        return {true, std::string(complete)};
+    }
+
+    // The plan as read, saved as the window's Save saves it.
+    std::optional<std::string> SaveRead(const std::string& path, bool force) {
+        plan.StoreTable(form.table, form);
+        return SaveProblem(path, force, form.plan, form.panel);
     }
 };
+
+std::string PortPath(int index) {
+    return PortDevicePath(index).value_or("");
+}
+
+// Runs body(i) for every port i of the list, each on a thread of its own, and waits for all of
+// them.
+template <class Body>
+std::vector<Outcome> OnEachPort(const std::vector<int>& ports, const Body& body) {
+    std::vector<Outcome> outcomes(ports.size());
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        try {
+            threads.emplace_back([&outcomes, &body, i] { outcomes[i] = body(i); });
+        } catch (const std::system_error& e) {
+            outcomes[i] = {false, std::string("no thread for this port: ") + e.what()};
+        }
+    }
+    threads.clear(); // joins
+    return outcomes;
+}
+
+// One line per port, in the order given: COM name, device, then the completion message and
+// what was saved, or "failed: " and why.
+int PrintOutcomes(const std::vector<int>& ports, const std::vector<Outcome>& outcomes,
+                  const std::vector<std::string>& saved = {}) {
+    bool all = true;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const Outcome& o = outcomes[i];
+        std::string line = ComName(ports[i]) + '\t' + PortPath(ports[i]) + '\t';
+        line += o.ok ? o.text : "failed: " + o.text;
+        if (o.ok && i < saved.size())
+            line += '\t' + saved[i];
+        std::cout << line << '\n';
+        all = all && o.ok;
+    }
+    std::cout << std::flush;
+    return all ? 0 : 1;
+}
+
+// Two exchanges on one port would only turn each other away.
+bool HasRepeatedPort(const std::vector<int>& ports) {
+    std::set<int> seen;
+    for (const int index : ports)
+        if (!seen.insert(index).second) {
+            std::cerr << "merlin-cli: --port " << index << " is given twice\n";
+            return true;
+        }
+    return false;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 } // namespace
+
+void PrintLine(std::string_view label, std::string_view text) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    // The link's own lines about a port may name it already.
+    if (text.starts_with(label))
+        label = {};
+    std::cerr << label << text << '\n';
+}
 
 PromptAnswer CStderrPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons) {
     EndProgressLine();
     m_texts.emplace_back(text);
     if (icon == PromptIcon::Stop)
-        ++m_errors;
-    Print(text);
+        m_lastError = text;
+    PrintLine(label, text);
     return PromptAnswer::Yes;
 }
 
@@ -84,14 +177,14 @@ void CStderrPrompt::EndProgressLine() {
 void CCliForm::ReportProblem(std::string_view text) {
     CHeadlessForm::ReportProblem(text);
     prompt.EndProgressLine();
-    std::cerr << text << '\n';
+    PrintLine(prompt.label, text);
 }
 
 void CCliForm::SetProgressPos(int position) {
     CHeadlessForm::SetProgressPos(position);
     static const bool terminal = isatty(STDERR_FILENO) != 0;
     const int shown = std::clamp(position, progressLow, progressHigh);
-    if (!terminal || shown == m_lastShown)
+    if (!showProgress || !terminal || shown == m_lastShown)
         return;
     m_lastShown = shown;
     std::cerr << "\rframes " << shown << '/' << progressHigh << std::flush;
@@ -105,11 +198,14 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
     }
     CRadioSession s(port);
     s.exchange.OnReadFromRadio();
-    if (!s.Finish(LinkText::kUploadComplete))
+    if (!s.Finish(LinkText::kUploadComplete).ok)
         return 1;
-    // Save, as the window's Save does it; the file may have appeared during the transfer.
-    s.plan.StoreTable(s.form.table, s.form);
-    return SaveAs(path, force, s.form.plan, s.form.panel);
+    // The file may have appeared during the transfer.
+    if (const auto problem = s.SaveRead(path, force)) {
+        std::cerr << *problem << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int RunWrite(const std::string& path, std::optional<int> port) {
@@ -120,7 +216,7 @@ int RunWrite(const std::string& path, std::optional<int> port) {
         return 1;
     }
     s.exchange.OnWriteToRadio();
-    return s.Finish(LinkText::kDownloadComplete) ? 0 : 1;
+    return s.Finish(LinkText::kDownloadComplete).ok ? 0 : 1;
 }
 
 int RunSearch() {
@@ -133,8 +229,75 @@ int RunSearch() {
     if (!s.form.prompt.Saw(LinkText::kSearchFound))
         return 1;
     const int index = s.exchange.ComPort();
-    std::printf("COM%d\t%s\n", index + 1, PortDevicePath(index).value_or("").c_str());
+    std::printf("COM%d\t%s\n", index + 1, PortPath(index).c_str());
     return 0;
+}
+
+int RunPorts() {
+    const std::vector<PortEntry> ports = ListPorts();
+    if (ports.empty())
+        std::cerr << "merlin-cli: no serial port found\n";
+    for (const PortEntry& entry : ports)
+        std::cout << PortListLine(entry) << '\n';
+    return 0;
+}
+
+int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool force) {
+    if (HasRepeatedPort(ports))
+        return 1;
+    if (!IsFolder(folder)) {
+        std::cerr << "merlin-cli: " << folder << " is not a folder\n";
+        return 1;
+    }
+    std::vector<std::string> targets;
+    bool refused = false;
+    for (const int index : ports) {
+        targets.push_back(folder + "/" + ComName(index) + ".mrl");
+        if (const auto refusal = SaveRefusal(targets.back(), force)) {
+            std::cerr << *refusal << '\n';
+            refused = true;
+        }
+    }
+    if (refused)
+        return 1;
+    const auto outcomes = OnEachPort(ports, [&](std::size_t i) {
+        CRadioSession s(ports[i], ComName(ports[i]) + ": ");
+        s.exchange.OnReadFromRadio();
+        Outcome outcome = s.Finish(LinkText::kUploadComplete);
+        if (!outcome.ok)
+            return outcome;
+        if (auto problem = s.SaveRead(targets[i], force)) {
+            PrintLine(s.form.prompt.label, *problem);
+            return Outcome{false, std::move(*problem)};
+        }
+        return outcome;
+    });
+    return PrintOutcomes(ports, outcomes, targets);
+}
+
+int RunWriteEach(const std::string& path, const std::vector<int>& ports) {
+    if (HasRepeatedPort(ports))
+        return 1;
+    {
+        // One look at the file first, so that a bad one is told once, not once per port.
+        CChannelPlan plan;
+        CCliForm form(plan);
+        const DataFileResult r = OpenPlanFile(path, form.plan, form.panel, form.table, form);
+        if (!r.Ok()) {
+            std::cerr << r.Diagnostic(plan.m_FileName) << '\n';
+            return 1;
+        }
+    }
+    const auto outcomes = OnEachPort(ports, [&](std::size_t i) {
+        CRadioSession s(ports[i], ComName(ports[i]) + ": ");
+        const DataFileResult r =
+            OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
+        if (!r.Ok())
+            return s.Fail(r.Diagnostic(s.plan.m_FileName));
+        s.exchange.OnWriteToRadio();
+        return s.Finish(LinkText::kDownloadComplete);
+    });
+    return PrintOutcomes(ports, outcomes);
 }
 
 } // namespace merlin

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace merlin {
 
@@ -12,5 +13,12 @@ namespace merlin {
 int RunRead(const std::string& path, std::optional<int> port, bool force);
 int RunWrite(const std::string& path, std::optional<int> port);
 int RunSearch();
+int RunPorts();
+
+// Several radios at once: one exchange per port, side by side, and one result line per port on
+// standard output. The read saves each radio's plan as COMn.mrl in the folder, each file checked
+// before anything is read as a single read checks its file. 0 only when every port completed.
+int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool force);
+int RunWriteEach(const std::string& path, const std::vector<int>& ports);
 
 } // namespace merlin

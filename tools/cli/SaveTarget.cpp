@@ -23,14 +23,19 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
     return "merlin-cli: " + path + " exists; use --force to replace it";
 }
 
-int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel) {
-    if (const auto refusal = SaveRefusal(path, force)) {
-        std::cerr << *refusal << '\n';
-        return 1;
-    }
+std::optional<std::string> SaveProblem(const std::string& path, bool force, CChannelPlan& plan,
+                                       const COptionPanel& panel) {
+    if (auto refusal = SaveRefusal(path, force))
+        return refusal;
     const DataFileResult r = SavePlanFile(path, plan, panel);
-    if (!r.Ok()) {
-        std::cerr << r.Diagnostic(FileNameOf(path)) << '\n';
+    if (!r.Ok())
+        return r.Diagnostic(FileNameOf(path));
+    return std::nullopt;
+}
+
+int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel) {
+    if (const auto problem = SaveProblem(path, force, plan, panel)) {
+        std::cerr << *problem << '\n';
         return 1;
     }
     return 0;

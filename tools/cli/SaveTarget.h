@@ -16,7 +16,11 @@ namespace merlin {
 // refuses it, force or not.
 std::optional<std::string> SaveRefusal(const std::string& path, bool force);
 
-// Checks the path as above, then saves as Save does. The process's exit status.
+// Checks the path as above, then saves as Save does. Why it did not save, as the line to print;
+// nothing when it saved.
+std::optional<std::string> SaveProblem(const std::string& path, bool force, CChannelPlan& plan,
+                                       const COptionPanel& panel);
+// The same, printing the line. The process's exit status.
 int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel);
 
 } // namespace merlin

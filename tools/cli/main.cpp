@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace merlin;
 
@@ -48,9 +49,18 @@ int RunShow(const std::string& path) {
     return 0;
 }
 
-void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
-    cmd.add_option("--port", port, "zero-based port index to use instead of the configured one")
-        ->check(CLI::Range(0, 255));
+// Repeatable, one index each time: a value after it is never taken for a second index.
+void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
+    cmd.add_option("--port", ports,
+                   "zero-based port index to use instead of the configured one; given several "
+                   "times, one radio on each port, all at once")
+        ->check(CLI::Range(0, 255))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+std::optional<int> OnePort(const std::vector<int>& ports) {
+    return ports.empty() ? std::nullopt : std::optional<int>(ports.front());
 }
 
 void AddForceOption(CLI::App& cmd, bool& force) {
@@ -83,34 +93,43 @@ int main(int argc, char** argv) {
     cmdShow->add_option("FILE", showPath, "data file to read")->required();
 
     std::string readPath;
-    std::optional<int> readPort;
+    std::vector<int> readPorts;
     bool readForce = false;
     auto* cmdRead = app.add_subcommand(
         "read", "Read the radio on the configured port (Read from Radio), then save what it "
                 "holds to a data file as Save does; an existing file is replaced only with "
-                "--force, and refused before anything is read");
-    cmdRead->add_option("FILE", readPath, "data file to write")->required();
-    AddPortOption(*cmdRead, readPort);
+                "--force, and refused before anything is read. With several --port, read every "
+                "radio at once, save each as COMn.mrl in the folder FILE names, and print one "
+                "result line per port");
+    cmdRead->add_option("FILE", readPath, "data file to write (with several --port, a folder)")
+        ->required();
+    AddPortsOption(*cmdRead, readPorts);
     AddForceOption(*cmdRead, readForce);
 
     std::string writePath;
-    std::optional<int> writePort;
+    std::vector<int> writePorts;
     auto* cmdWrite = app.add_subcommand(
         "write", "Open a data file as Open does, then write it to the radio on the configured "
-                 "port (Write to Radio)");
+                 "port (Write to Radio). With several --port, write every radio at once and "
+                 "print one result line per port");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
-    AddPortOption(*cmdWrite, writePort);
+    AddPortsOption(*cmdWrite, writePorts);
 
     auto* cmdSearch = app.add_subcommand(
         "search", "Search the ports for the radio (Auto Search), from COM1 upwards; on success "
                   "remember the port and print its COM number and device path");
+
+    auto* cmdPorts = app.add_subcommand(
+        "ports", "List the serial ports, one tab-separated line each: COM name, the --port that "
+                 "names it, device path, whether it opens (or why not), and for a USB adapter "
+                 "its maker, product, serial number and /dev/serial/by-id name");
 
     app.footer("Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
                "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "
                "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
                "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
                "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
-               "Successful connection!! without an error.");
+               "Successful connection!! without an error,\non every port they were given.");
 
     CLI11_PARSE(app, argc, argv);
 
@@ -119,10 +138,14 @@ int main(int argc, char** argv) {
     if (*cmdShow)
         return RunShow(showPath);
     if (*cmdRead)
-        return RunRead(readPath, readPort, readForce);
+        return readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
+                                    : RunRead(readPath, OnePort(readPorts), readForce);
     if (*cmdWrite)
-        return RunWrite(writePath, writePort);
+        return writePorts.size() > 1 ? RunWriteEach(writePath, writePorts)
+                                     : RunWrite(writePath, OnePort(writePorts));
     if (*cmdSearch)
         return RunSearch();
+    if (*cmdPorts)
+        return RunPorts();
     return 1;
 }
