@@ -26,6 +26,7 @@ enum CommandId : int {
     ID_TOOLBAR_EXIT = 32779,
     ID_PORT_AUTO_SEARCH = 32784,
     ID_PORT_AUTO_STOP = 32785,
+    ID_PORT_CHOOSE = 32790,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -61,6 +62,8 @@ constexpr CommandString CommandStringOf(int id) {
         return {"ComPort to search for.", {}};
     case ID_PORT_AUTO_STOP:
         return {"ComPort to stop for.", {}};
+    case ID_PORT_CHOOSE:
+        return {"Choose the port the radio is on from the list of ports.", {}};
     default:
         return {};
     }

@@ -195,6 +195,9 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_PORT_AUTO_STOP:
         m_pLink->OnAutoStop();
         return true;
+    case ID_PORT_CHOOSE:
+        OnChoosePort();
+        return true;
     case ID_TOOLBAR_EXIT:
         OnExit();
         return true;

@@ -52,6 +52,9 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnExit();
+    // Select Port > Choose Port...: the port list in a dialog, which stays open after this
+    // returns; the choice is taken when it closes.
+    void OnChoosePort();
     void OnOptionListChange(int index);
 
     // The channel table's notifications (through the grid's link window).

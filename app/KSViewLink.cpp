@@ -4,7 +4,10 @@
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
 #include "app/MainFrm.h"
+#include "app/PortDialog.h"
 #include "link/LinkExchange.h"
+#include "link/PortList.h"
+#include "link/SerialPorts.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
@@ -44,8 +47,37 @@ void CKSView::ShowControls() {
 }
 
 void CKSView::SetPortPane(std::string_view text) {
-    if (CMainFrame* frame = Frame())
-        frame->SetPortPaneText(Text(text));
+    CMainFrame* frame = Frame();
+    if (!frame)
+        return;
+    frame->SetPortPaneText(Text(text));
+    const std::string path = PortDevicePath(m_pLink->ComPort()).value_or("");
+    frame->SetPortPaneToolTip(
+        QString::fromUtf8(PortDeviceText(path, DescribePortDevice(path)).c_str()));
+}
+
+void CKSView::OnChoosePort() {
+    if (TransferLocked())
+        return;
+    m_pLink->RequestStop();
+    // The port this form holds would show as busy; it is let go while the list is made.
+    const bool wasOpen = m_pLink->m_pComm->IsOpen();
+    m_pLink->EndLinkExchange();
+    // On the main window, not the form: keys pressed in it are not the form's (they would stop
+    // a search whose stop is already asked for).
+    auto* dialog = new CPortDialog(ListPorts(), m_pLink->ComPort(), Frame());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, dialog, wasOpen](int result) {
+            const auto chosen = dialog->SelectedIndex();
+            if (result == QDialog::Accepted && chosen)
+                m_pLink->ChoosePort(*chosen);
+            else if (wasOpen)
+                m_pLink->OpenLinkPort();
+        },
+        Qt::SingleShotConnection);
+    dialog->open();
 }
 
 void CKSView::ReportProblem(std::string_view text) {

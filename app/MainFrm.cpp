@@ -83,7 +83,10 @@ void CMainFrame::BuildMenu() {
          {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
           {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)}}},
         {"Select Port",
-         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}}, {ID_PORT_AUTO_STOP, "Auto Stop", {}}}},
+         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
+          {ID_PORT_AUTO_STOP, "Auto Stop", {}},
+          {0, nullptr, {}},
+          {ID_PORT_CHOOSE, "Choose Port...", {}}}},
         {"&Help", {{ID_APP_ABOUT, "&About Norvale...", {}}}},
     };
     for (const Menu& m : menus) {
@@ -225,6 +228,13 @@ void CMainFrame::SetPortPaneText(const QString& text) {
 }
 QString CMainFrame::PortPaneText() const {
     return m_portPane->text();
+}
+
+void CMainFrame::SetPortPaneToolTip(const QString& text) {
+    m_portPane->setToolTip(text);
+}
+QString CMainFrame::PortPaneToolTip() const {
+    return m_portPane->toolTip();
 }
 
 QString CMainFrame::MessagePaneText() const {

@@ -33,6 +33,9 @@ public:
     // Status bar pane 1, where the port in use is shown.
     void SetPortPaneText(const QString& text);
     QString PortPaneText() const;
+    // The device behind the port the pane names.
+    void SetPortPaneToolTip(const QString& text);
+    QString PortPaneToolTip() const;
     // What the message pane shows now: a command prompt, or the idle message.
     QString MessagePaneText() const;
     std::array<QString, 3> LockPaneTexts() const;

@@ -98,6 +98,9 @@ public:
     void OnAutoSearch();
     void OnAutoStop();
     void OnSearchTimer(int timerId);
+    // The port the user picked: it becomes the configured port, is kept as a search keeps the
+    // port it found, and opens.
+    void ChoosePort(int index);
     // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
     void OnLinkData();
 

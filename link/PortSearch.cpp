@@ -125,6 +125,17 @@ void CLinkExchange::OnSearchTimer(int timerId) {
     ++m_nPortIndex;
 }
 
+void CLinkExchange::ChoosePort(int index) {
+    m_state.g_nComPort = index;
+    WritePortConfig(index);
+    EndLinkExchange();
+    // The pane names the configured port even when it does not open now.
+    char pane[64];
+    std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, index + 1);
+    m_form.SetPortPane(pane);
+    OpenLinkPort();
+}
+
 void CLinkExchange::OnAutoStop() {
     m_state.g_bSearching = false;
     m_state.g_bErrorShown = true;

@@ -48,6 +48,7 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
                  {ID_PROGRAM_WRITE, "Write to Radio", "Ctrl+W"},
                  {ID_PORT_AUTO_SEARCH, "Auto Search", ""},
                  {ID_PORT_AUTO_STOP, "Auto Stop", ""},
+                 {ID_PORT_CHOOSE, "Choose Port...", ""},
                  {ID_APP_ABOUT, "&About Norvale...", ""}};
     for (const auto& item : items) {
         QAction* a = frame->MenuAction(item.id);

@@ -7,6 +7,7 @@
 #include "tests/support/SimProcess.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QProgressBar>
 
@@ -139,9 +140,11 @@ TEST_F(SilentRadioFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefuse
     ASSERT_TRUE(view->TransferLocked());
     EXPECT_EQ(Grid().GetFixedColumnCount(), 6);
 
-    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_PROGRAM_WRITE, ID_PORT_AUTO_SEARCH})
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_PROGRAM_WRITE, ID_PORT_AUTO_SEARCH,
+                   ID_PORT_CHOOSE})
         frame->OnCommand(id);
     EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(frame->findChild<QDialog*>(), nullptr);
     EXPECT_EQ(Cell(4, kColumnFrequency), "26.5000");
     EXPECT_FALSE(view->IsSearching());
 
