@@ -44,7 +44,7 @@ CKSView* CKSApp::View() const {
 
 bool CKSApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(QStringLiteral("KS"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppName.data(), kAppName.size()));
 
     // A file on the command line goes to the document, which keeps only its first four bytes.
     const bool opened =

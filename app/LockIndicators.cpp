@@ -1,9 +1,16 @@
 #include "app/LockIndicators.h"
 
+#include <QGuiApplication>
+
 #include <dirent.h>
 #include <fstream>
 
 namespace merlin {
+
+#if defined(MERLIN_HAVE_XKB) && QT_CONFIG(xcb)
+// LockIndicatorsXkb.cpp: none when the server lacks the extension.
+std::unique_ptr<ILockKeyState> OpenXkbLockState(xcb_connection_t* connection);
+#endif
 
 namespace {
 constexpr std::array<const char*, 3> kSuffix = {"::capslock", "::numlock", "::scrolllock"};
@@ -13,7 +20,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 } // namespace
 
-CLockIndicators::CLockIndicators(std::string ledFolder) {
+CLedLockState::CLedLockState(std::string ledFolder) {
     DIR* dir = opendir(ledFolder.c_str());
     if (dir == nullptr)
         return;
@@ -26,8 +33,8 @@ CLockIndicators::CLockIndicators(std::string ledFolder) {
     closedir(dir);
 }
 
-std::array<bool, 3> CLockIndicators::Read() const {
-    std::array<bool, 3> on{};
+LockStates CLedLockState::Read() const {
+    LockStates on{};
     for (std::size_t i = 0; i < on.size(); ++i) {
         if (m_brightnessFiles[i].empty())
             continue;
@@ -36,6 +43,17 @@ std::array<bool, 3> CLockIndicators::Read() const {
         on[i] = (in >> level) && level > 0;
     }
     return on;
+}
+
+std::unique_ptr<ILockKeyState> MakeLockKeyState() {
+#if defined(MERLIN_HAVE_XKB) && QT_CONFIG(xcb)
+    if (const auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (auto xkb = OpenXkbLockState(x11->connection()))
+            return xkb;
+    }
+#endif
+    return std::make_unique<CLedLockState>();
 }
 
 } // namespace merlin

@@ -52,7 +52,7 @@ bool CMainFrame::Create() {
     if (m_toolBar == nullptr || statusBar() == nullptr)
         return false;
     qApp->installEventFilter(this);
-    RefreshLockIndicators();
+    UseLockKeyState(MakeLockKeyState());
     return true;
 }
 
@@ -271,8 +271,16 @@ void CMainFrame::OnCommand(int id) {
     m_app.OnCmdMsg(id);
 }
 
+void CMainFrame::UseLockKeyState(std::unique_ptr<ILockKeyState> locks) {
+    m_locks = std::move(locks);
+    m_locks->Watch([this] { RefreshLockIndicators(); });
+    RefreshLockIndicators();
+}
+
 void CMainFrame::RefreshLockIndicators() {
-    const auto on = m_locks.Read();
+    if (!m_locks)
+        return;
+    const LockStates on = m_locks->Read();
     for (std::size_t i = 0; i < m_lockPanes.size(); ++i)
         m_lockPanes[i]->setText(on[i] ? m_lockPanes[i]->property("indicator").toString()
                                       : QString());

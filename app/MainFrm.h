@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 #include "app/LockIndicators.h"
 
@@ -47,6 +48,8 @@ public:
 
     void OnCommand(int id);
     void RefreshLockIndicators();
+    // Where the Caps, Num and Scroll panes read the locks; Create picks the display's own.
+    void UseLockKeyState(std::unique_ptr<ILockKeyState> locks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +71,7 @@ private:
     std::map<int, QAction*> m_toolbarActions;
     std::map<QObject*, int> m_quietButtons; // toolbar buttons without a tooltip, by command
     std::map<QObject*, int> m_toolbarButtons;
-    CLockIndicators m_locks;
+    std::unique_ptr<ILockKeyState> m_locks;
 };
 
 } // namespace merlin

@@ -2,6 +2,7 @@
 
 #include "grid/GridCtrl.h"
 
+#include "grid/GridAccessible.h"
 #include "grid/GridCell.h"
 #include "grid/GridLog.h"
 #include "grid/InPlaceEditorBase.h"
@@ -43,6 +44,7 @@ CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
     SetColumnCount(cols);
     SetFixedRowCount(fixedRows);
     SetFixedColumnCount(fixedCols);
+    InstallGridAccessibility(this);
 }
 
 CGridCtrl::~CGridCtrl() {
@@ -397,8 +399,12 @@ bool CGridCtrl::SetItem(const GRID_ITEM& item) {
     if (!cell)
         return false;
     SetModified(true, item.row, item.col);
-    if (item.mask & ITEM_TEXT)
+    if (item.mask & ITEM_TEXT) {
+        const bool changed = cell->GetText() != item.strText;
         cell->SetText(item.strText);
+        if (changed)
+            NotifyGridCellText(this, item.row, item.col);
+    }
     if (item.mask & ITEM_PARAM)
         cell->SetData(item.lParam);
     if (item.mask & ITEM_IMAGE)
@@ -447,8 +453,11 @@ bool CGridCtrl::SetItemText(int row, int col, const QString& text) {
     CGridCellBase* cell = GetCell(row, col);
     if (!cell)
         return false;
+    const bool changed = cell->GetText() != text;
     cell->SetText(text);
     SetModified(true, row, col);
+    if (changed)
+        NotifyGridCellText(this, row, col);
     return true;
 }
 
@@ -467,6 +476,8 @@ bool CGridCtrl::SetItemState(int row, int col, unsigned state) {
     else if (!selected && (state & CELL_SELECTED))
         m_SelectedCellMap[SelectionKey(row, col)] = CGridCellPos(row, col);
     cell->SetState(state);
+    if (selected != static_cast<bool>(state & CELL_SELECTED))
+        NotifyGridCellSelected(this, row, col, !selected);
     return true;
 }
 

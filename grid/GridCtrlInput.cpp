@@ -1,5 +1,6 @@
 // The grid's focus cell, selection, notifications, mouse and keyboard.
 
+#include "grid/GridAccessible.h"
 #include "grid/GridCellBase.h"
 #include "grid/GridCtrl.h"
 #include "grid/GridLog.h"
@@ -72,6 +73,7 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
         RedrawCell(cell.row, cell.col);
         if (m_bTrackFocusCell)
             RedrawHeadersOf(cell, prev);
+        NotifyGridFocusCell(this);
     }
     return prev;
 }
@@ -148,8 +150,10 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
             }
         }
     }
-    if (changed)
+    if (changed) {
         UpdateSelectionPaint(before);
+        NotifyGridSelection(this);
+    }
 }
 
 void CGridCtrl::UpdateSelectionPaint(const SelectionMap& before) {

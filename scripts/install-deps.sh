@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-private-dev # the accessibility tests switch it on through the platform layer
+    libxcb-xkb-dev # the lock keys' state from the X server
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang clang-format libclang-rt-14-dev
     xvfb xauth locales
