@@ -51,7 +51,14 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    void OnReadFromRadio();
     void OnExit();
+    // The main window is about to close: false when the user keeps it open.
+    bool OnClose();
+    // Before the plan is replaced or the window closes: when the table or the options changed
+    // since the last New, Open, Save or completed read, the user saves them, discards them or
+    // cancels (false: the command goes no further and nothing has changed).
+    bool SaveModified();
     void OnOptionListChange(int index);
 
     // The channel table's notifications (through the grid's link window).
@@ -112,6 +119,10 @@ private:
     void SetPortPane(std::string_view text) override;
     void SetStatusLine(std::string_view text) override;
     bool TakeEditPending() override;
+    bool CheckOpenEdit() override;
+    void CommitOpenEdit() override;
+    void SelectCell(int row, int column) override;
+    void OnReadComplete() override;
     void EnableTransferControls(bool enable) override;
     void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }
@@ -127,13 +138,15 @@ private:
     bool MakeOptionCell();
     void MakePlainCell();
     bool TrackingListCell() const;
-    void SelectCell(int row, int column);
+    // An open in-place edit holds a text other than its cell's.
+    bool OpenEditChangesCell() const;
 
     void BuildControls();
     CMainFrame* Frame() const;
     void SetTitle(const std::string& title);
     void SetStatusText(const QString& text);
     void ShowPKeySelection();
+    void OpenFile(const std::string& path);
     void OpenPortAtStart();
 
     CKSDoc& m_doc;

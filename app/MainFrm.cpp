@@ -5,6 +5,7 @@
 #include "app/KSView.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -259,6 +260,14 @@ void CMainFrame::OnCommand(int id) {
         return;
     }
     m_app.OnCmdMsg(id);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_view && !m_view->OnClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::RefreshLockIndicators() {
