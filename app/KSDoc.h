@@ -5,7 +5,6 @@
 // table or the options marks it here.
 
 #include <cstdint>
-#include <string>
 
 namespace merlin {
 
@@ -16,10 +15,6 @@ public:
         m_bModified = false;
         return true;
     }
-
-    // A file named on the command line: its first four bytes, little-endian, become the integer.
-    // The plan is not loaded from it. False when it is no regular file or cannot be read.
-    bool OnOpenDocument(const std::string& path);
 
     std::int32_t Value() const { return m_nValue; }
 

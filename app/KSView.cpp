@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -144,9 +145,26 @@ bool CKSView::IsSearching() const {
     return m_pLink->IsSearching();
 }
 
-void CKSView::OnShown() {
-    // After the first paint, so that the window is up before any message about the port.
-    QTimer::singleShot(0, this, &CKSView::OpenPortAtStart);
+void CKSView::OnShown(const std::string& file) {
+    m_strStartFile = file;
+    m_bStartPending = true;
+}
+
+void CKSView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // A window manager maps the window some time after it is shown: whatever might make the
+    // user wait (the port's retry pause, a message box) comes after the window is on screen.
+    if (m_bStartPending) {
+        m_bStartPending = false;
+        QTimer::singleShot(0, this, &CKSView::AfterFirstPaint);
+    }
+}
+
+void CKSView::AfterFirstPaint() {
+    QGuiApplication::sync(); // the display server has drawn the painted window
+    if (!m_strStartFile.empty())
+        OpenFile(std::exchange(m_strStartFile, {}));
+    OpenPortAtStart();
 }
 
 void CKSView::OpenPortAtStart() {

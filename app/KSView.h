@@ -41,8 +41,9 @@ public:
     ~CKSView() override;
 
     void OnInitialUpdate();
-    // After the main window is first shown: the configured port is opened.
-    void OnShown();
+    // After the main window is first shown. Once its first paint has reached the screen, the
+    // file (when one is named) is opened as Open opens it, then the configured port.
+    void OnShown(const std::string& file = {});
 
     // A command of the menu, the toolbar or an accelerator: the channel table first, then the
     // form. False when neither has a handler for it.
@@ -89,6 +90,7 @@ public:
     bool EditPending() const { return m_bEditPending; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,6 +149,7 @@ private:
     void SetStatusText(const QString& text);
     void ShowPKeySelection();
     void OpenFile(const std::string& path);
+    void AfterFirstPaint();
     void OpenPortAtStart();
 
     CKSDoc& m_doc;
@@ -171,6 +174,9 @@ private:
     // the controls.
     bool m_bRefreshOnly = false;
     bool m_bExchanging = false; // a take or show runs: control notifications are not user changes
+    // Shown, and waiting for the first paint to open the start-up file and the port.
+    bool m_bStartPending = false;
+    std::string m_strStartFile;
 
     CFontStatic* m_stcChannel = nullptr;    // 1034
     CFontStatic* m_stcStatus = nullptr;     // 1012
