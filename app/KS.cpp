@@ -46,12 +46,7 @@ bool CKSApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppName.data(), kAppName.size()));
 
-    // A file on the command line goes to the document, which keeps only its first four bytes.
-    const bool opened =
-        arguments.isEmpty()
-            ? m_doc.OnNewDocument()
-            : m_doc.OnOpenDocument(QFile::encodeName(arguments.front()).toStdString());
-    if (!opened) {
+    if (!m_doc.OnNewDocument()) {
         m_prompt->Error("Failed to open document.");
         return false;
     }
@@ -72,7 +67,9 @@ bool CKSApp::InitInstance(const QStringList& arguments) {
 
     frame->show();
     frame->setWindowTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
-    view->OnShown();
+    // A file named on the command line is opened as Open opens it, over the new plan.
+    view->OnShown(arguments.isEmpty() ? std::string()
+                                      : QFile::encodeName(arguments.front()).toStdString());
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     }
 
     // Creates the document, the main window and the form, and shows the window. False when the
-    // program cannot start. The arguments are the command line without the program's name.
+    // program cannot start. The arguments are the command line without the program's name and
+    // its options: at most a file to open.
     bool InitInstance(const QStringList& arguments);
 
     CMainFrame* MainFrame() const;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -144,9 +145,26 @@ bool CKSView::IsSearching() const {
     return m_pLink->IsSearching();
 }
 
-void CKSView::OnShown() {
-    // After the first paint, so that the window is up before any message about the port.
-    QTimer::singleShot(0, this, &CKSView::OpenPortAtStart);
+void CKSView::OnShown(const std::string& file) {
+    m_strStartFile = file;
+    m_bStartPending = true;
+}
+
+void CKSView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // A window manager maps the window some time after it is shown: whatever might make the
+    // user wait (the port's retry pause, a message box) comes after the window is on screen.
+    if (m_bStartPending) {
+        m_bStartPending = false;
+        QTimer::singleShot(0, this, &CKSView::AfterFirstPaint);
+    }
+}
+
+void CKSView::AfterFirstPaint() {
+    QGuiApplication::sync(); // the display server has drawn the painted window
+    if (!m_strStartFile.empty())
+        OpenFile(std::exchange(m_strStartFile, {}));
+    OpenPortAtStart();
 }
 
 void CKSView::OpenPortAtStart() {
@@ -183,7 +201,7 @@ bool CKSView::OnCmdMsg(int id) {
         return true;
     case ID_PROGRAM_READ:
     case ID_TOOLBAR_READ:
-        m_pLink->OnReadFromRadio();
+        OnReadFromRadio();
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
@@ -273,15 +291,40 @@ void CKSView::OnOptionListChange(int index) {
         SelectPKey(m_nPKeyAtLock);
         return;
     }
+    if (index != m_panel.selection[kPKeyOption])
+        m_doc.SetModifiedFlag();
     m_panel.Select(kPKeyOption, index);
+}
+
+bool CKSView::SaveModified() {
+    // A refused edit's message comes alone, not under the question.
+    if (!CheckOpenEdit())
+        return false;
+    if (!m_doc.IsModified() && !OpenEditChangesCell())
+        return true;
+    switch (m_prompt.Show(FormText::kSaveChanges, PromptIcon::Exclamation,
+                          PromptButtons::SaveDiscardCancel)) {
+    case PromptAnswer::Save:
+        OnFileSave();
+        return !m_doc.IsModified(); // a Save cancelled or failed keeps everything
+    case PromptAnswer::Discard:
+        if (m_pGrid)
+            m_pGrid->CancelEditing();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CKSView::OnFileNew() {
     if (TransferLocked())
         return;
     m_pLink->RequestStop();
+    if (!SaveModified())
+        return;
     NewPlan(m_plan, *this, *this);
     m_pLink->ResetTransferBookkeeping();
+    m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
 }
 
@@ -289,10 +332,14 @@ void CKSView::OnFileOpen() {
     if (TransferLocked())
         return;
     m_pLink->RequestStop();
-    const auto path = m_dialogs.Ask(kOpenPlanDialog, this);
-    if (!path)
+    if (!SaveModified())
         return;
-    const DataFileResult result = OpenPlanFile(*path, m_plan, m_panel, *this, *this);
+    if (const auto path = m_dialogs.Ask(kOpenPlanDialog, this))
+        OpenFile(*path);
+}
+
+void CKSView::OpenFile(const std::string& path) {
+    const DataFileResult result = OpenPlanFile(path, m_plan, m_panel, *this, *this);
     ShowPKeySelection();
     if (!result.Ok()) {
         m_prompt.Error(result.Message(m_plan.m_FileName));
@@ -300,15 +347,26 @@ void CKSView::OnFileOpen() {
     }
     m_bRefreshOnly = true;
     OnInitialUpdate();
+    m_doc.SetModifiedFlag(false);
     SetTitle(OpenedTitle(m_plan.m_FileName));
+}
+
+void CKSView::OnReadFromRadio() {
+    if (TransferLocked())
+        return;
+    // Before the link's own question about an unfinished edit.
+    m_pLink->RequestStop();
+    if (SaveModified())
+        m_pLink->OnReadFromRadio();
 }
 
 void CKSView::OnFileSave() {
     if (TransferLocked())
         return;
     m_pLink->RequestStop();
+    CommitOpenEdit();
     if (CMainFrame* frame = Frame())
-        frame->setFocus(); // ends a cell edit, which validates and commits its text
+        frame->setFocus();
     if (const int row = FirstUnstorableRow(*this); row != 0) {
         // Stored, it would stop the channel block at this row and leave the later channels
         // with stale records: the user corrects it first, and nothing is written.
@@ -325,14 +383,21 @@ void CKSView::OnFileSave() {
         m_prompt.Error(result.Message(FileNameOf(*path)));
         return;
     }
+    m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
 }
 
 void CKSView::OnExit() {
-    m_pLink->EndLinkExchange();
-    m_pLink->RequestStop();
     if (CMainFrame* frame = Frame())
         frame->close();
+}
+
+bool CKSView::OnClose() {
+    if (!SaveModified())
+        return false;
+    m_pLink->EndLinkExchange();
+    m_pLink->RequestStop();
+    return true;
 }
 
 QString CKSView::StatusText() const {

@@ -41,8 +41,9 @@ public:
     ~CKSView() override;
 
     void OnInitialUpdate();
-    // After the main window is first shown: the configured port is opened.
-    void OnShown();
+    // After the main window is first shown. Once its first paint has reached the screen, the
+    // file (when one is named) is opened as Open opens it, then the configured port.
+    void OnShown(const std::string& file = {});
 
     // A command of the menu, the toolbar or an accelerator: the channel table first, then the
     // form. False when neither has a handler for it.
@@ -51,10 +52,17 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    void OnReadFromRadio();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
     void OnChoosePort();
+    // The main window is about to close: false when the user keeps it open.
+    bool OnClose();
+    // Before the plan is replaced or the window closes: when the table or the options changed
+    // since the last New, Open, Save or completed read, the user saves them, discards them or
+    // cancels (false: the command goes no further and nothing has changed).
+    bool SaveModified();
     void OnOptionListChange(int index);
 
     // The channel table's notifications (through the grid's link window).
@@ -85,6 +93,7 @@ public:
     bool EditPending() const { return m_bEditPending; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +124,10 @@ private:
     void SetPortPane(std::string_view text) override;
     void SetStatusLine(std::string_view text) override;
     bool TakeEditPending() override;
+    bool CheckOpenEdit() override;
+    void CommitOpenEdit() override;
+    void SelectCell(int row, int column) override;
+    void OnReadComplete() override;
     void EnableTransferControls(bool enable) override;
     void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }
@@ -130,13 +143,16 @@ private:
     bool MakeOptionCell();
     void MakePlainCell();
     bool TrackingListCell() const;
-    void SelectCell(int row, int column);
+    // An open in-place edit holds a text other than its cell's.
+    bool OpenEditChangesCell() const;
 
     void BuildControls();
     CMainFrame* Frame() const;
     void SetTitle(const std::string& title);
     void SetStatusText(const QString& text);
     void ShowPKeySelection();
+    void OpenFile(const std::string& path);
+    void AfterFirstPaint();
     void OpenPortAtStart();
 
     CKSDoc& m_doc;
@@ -161,6 +177,9 @@ private:
     // the controls.
     bool m_bRefreshOnly = false;
     bool m_bExchanging = false; // a take or show runs: control notifications are not user changes
+    // Shown, and waiting for the first paint to open the start-up file and the port.
+    bool m_bStartPending = false;
+    std::string m_strStartFile;
 
     CFontStatic* m_stcChannel = nullptr;    // 1034
     CFontStatic* m_stcStatus = nullptr;     // 1012

@@ -1,11 +1,14 @@
 // The channel table of the form: building and filling it, its texts, and the editing rules:
 // list cells open only on the tracked cell, and a typed frequency is checked when its edit ends.
 
+#include "app/KSDoc.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"
+#include "grid/InPlaceCombo.h"
+#include "grid/InPlaceEdit.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/ValueTables.h"
@@ -102,13 +105,46 @@ void CKSView::RedrawTable() {
         m_pGrid->Refresh();
 }
 
-// The end of a text edit: only the FREQUENCY column is checked; a rejected text becomes empty.
+// The end of a text edit: only the FREQUENCY column is checked. A refused text leaves the cell
+// as it was, so that a typing mistake costs the channel nothing.
 void CKSView::ValidateCellText(int column, int row, QString& text) {
     std::string s = text.toStdString();
-    const bool ok = FrequencyCodec::ValidateFrequencyText(column, row, s);
-    text = QString::fromStdString(s);
-    if (!ok)
-        m_prompt.Error(FormText::kFrequencyError);
+    if (FrequencyCodec::ValidateFrequencyText(column, row, s)) {
+        text = QString::fromStdString(s);
+        return;
+    }
+    text = m_pGrid->GetItemText(row, column);
+    m_prompt.Error(FormText::kFrequencyError);
+}
+
+bool CKSView::CheckOpenEdit() {
+    const CInPlaceEdit* editor =
+        m_pGrid ? qobject_cast<const CInPlaceEdit*>(m_pGrid->GetInPlaceEditor()) : nullptr;
+    if (editor == nullptr)
+        return true;
+    std::string text = editor->text().toStdString();
+    if (FrequencyCodec::ValidateFrequencyText(editor->GetColumn(), editor->GetRow(), text))
+        return true;
+    m_pGrid->EndEditing(); // with the message
+    return false;
+}
+
+void CKSView::CommitOpenEdit() {
+    if (m_pGrid && m_pGrid->GetInPlaceEditor())
+        m_pGrid->EndEditing();
+}
+
+bool CKSView::OpenEditChangesCell() const {
+    QWidget* editor = m_pGrid ? m_pGrid->GetInPlaceEditor() : nullptr;
+    if (const auto* edit = qobject_cast<const CInPlaceEdit*>(editor))
+        return edit->text() != m_pGrid->GetItemText(edit->GetRow(), edit->GetColumn());
+    if (const auto* list = qobject_cast<const CInPlaceCombo*>(editor))
+        return list->CurrentText() != m_pGrid->GetItemText(list->GetRow(), list->GetColumn());
+    return false;
+}
+
+void CKSView::OnReadComplete() {
+    m_doc.SetModifiedFlag(false);
 }
 
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {
@@ -177,6 +213,7 @@ void CKSView::OnGridStartEdit(int row, int column) {
 
 void CKSView::OnGridEndEdit() {
     m_bEditPending = false;
+    m_doc.SetModifiedFlag();
 }
 
 bool CKSView::MakeOptionCell() {

@@ -24,6 +24,8 @@ inline constexpr std::string_view kFrequencyRange = "FREQUENCY RANGE : 26.3000 M
 inline constexpr std::string_view kTotalFrequencyRange =
     "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
 inline constexpr std::string_view kFrequencyError = "Frequency is out of range or Not step 5.0Khz";
+inline constexpr std::string_view kSaveChanges =
+    "The channel plan has been changed.\nDo you want to save the changes?";
 
 // The status line's help for the tracked column; nothing where it stays as it is.
 inline std::optional<std::string_view> ColumnHelp(int column, std::uint8_t model) {

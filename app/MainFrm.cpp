@@ -5,6 +5,7 @@
 #include "app/KSView.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -275,6 +276,14 @@ void CMainFrame::UseLockKeyState(std::unique_ptr<ILockKeyState> locks) {
     m_locks = std::move(locks);
     m_locks->Watch([this] { RefreshLockIndicators(); });
     RefreshLockIndicators();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_view && !m_view->OnClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::RefreshLockIndicators() {

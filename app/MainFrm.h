@@ -53,6 +53,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // However the window is closed, the form may keep it open for unsaved work.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QAction* NewCommand(int id, const QString& text, QObject* owner);

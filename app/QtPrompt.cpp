@@ -37,17 +37,40 @@ PromptAnswer CMessageBoxPrompt::Show(std::string_view text, PromptIcon icon,
 
 PromptAnswer CMessageBoxPrompt::ShowHere(const QString& text, PromptIcon icon,
                                          PromptButtons buttons) {
-    const bool yesNo = buttons == PromptButtons::YesNo;
     QMessageBox box(IconOf(icon), QString::fromLatin1(kMessageTitle.data(), kMessageTitle.size()),
-                    text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    m_owner.data());
+                    text, QMessageBox::NoButton, m_owner.data());
     box.setTextFormat(Qt::PlainText);
-    if (yesNo)
+    switch (buttons) {
+    case PromptButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case PromptButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-    const int result = box.exec();
-    if (!yesNo)
-        return PromptAnswer::Ok;
-    return result == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
+        break;
+    case PromptButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    case QMessageBox::Save:
+        return PromptAnswer::Save;
+    case QMessageBox::Discard:
+        return PromptAnswer::Discard;
+    case QMessageBox::Cancel:
+        return PromptAnswer::Cancel;
+    default:
+        // A Yes/No box closed by the window manager counts as No, a three-way one as Cancel.
+        if (buttons == PromptButtons::YesNo)
+            return PromptAnswer::No;
+        return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    }
 }
 
 } // namespace merlin

@@ -1,5 +1,6 @@
 // merlin: the programming window.
 
+#include "MerlinVersion.h"
 #include "app/KS.h"
 #include "app/MainFrm.h"
 
@@ -7,7 +8,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -41,15 +45,72 @@ private:
     bool m_done = false;
 };
 
+constexpr const char* kUsage =
+    "Usage: merlin [FILE]\n"
+    "The programming window of the Merlin Zidivazeve radio. FILE, a data file (.mrl), is opened\n"
+    "as File > Open opens it.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the version and exit\n"
+    "  --             what follows is a file, even if it begins with '-'\n"
+    "\n"
+    "Qt's own options, such as -platform and -style, are taken as well.\n";
+
+// Answered before the window system is asked for anything, so that they work without a display.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("merlin %s\n", merlin::kProgramVersion);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+// What Qt left of the command line: at most one file. Nothing when it holds anything else.
+std::optional<QStringList> FileArguments(const QStringList& args) {
+    QStringList files;
+    bool options = true;
+    for (const QString& arg : args) {
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+        } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            std::fprintf(stderr, "merlin: unknown option %s\n", qPrintable(arg));
+            return std::nullopt;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.size() > 1) {
+        std::fputs("merlin: one file at most\n", stderr);
+        return std::nullopt;
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerWithoutWindow(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
+    const auto files = FileArguments(QApplication::arguments().mid(1));
+    if (!files) {
+        std::fputs("Try 'merlin --help'.\n", stderr);
+        return 2;
+    }
     merlin::CKSApp ks;
     FirstPaintProbe* probe = nullptr;
     if (const QString path = qEnvironmentVariable("MERLIN_STARTUP_PROBE"); !path.isEmpty())
         probe = new FirstPaintProbe(path);
-    if (!ks.InitInstance(QApplication::arguments().mid(1)))
+    if (!ks.InitInstance(*files))
         return 1;
     if (probe != nullptr) {
         probe->setParent(ks.MainFrame());

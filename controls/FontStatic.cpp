@@ -1,8 +1,10 @@
 #include "controls/FontStatic.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace merlin {
@@ -51,8 +53,40 @@ Qt::Alignment CFontStatic::HorizontalAlignment() const {
     return m_bRight ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+namespace {
+// Casual and rounded sans faces first, as near as the platform comes to the face a label asks
+// for, then plain sans faces.
+const char* const kStandInFaces[] = {
+    "Comic Neue", "Comic Relief", "Nunito",      "Quicksand",       "M PLUS Rounded 1c", "Ubuntu",
+    "Cantarell",  "Noto Sans",    "DejaVu Sans", "Liberation Sans", "Nimbus Sans",       "FreeSans",
+};
+
+bool HasBoldStyle(const QString& family) {
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
+}
+} // namespace
+
+QString CFontStatic::FaceOnPlatform(const QString& face) {
+    if (QFontDatabase::hasFamily(face))
+        return face;
+    for (const char* name : kStandInFaces) {
+        const QString standIn = QString::fromLatin1(name);
+        if (QFontDatabase::hasFamily(standIn) && HasBoldStyle(standIn))
+            return standIn;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 QFont CFontStatic::PaintFont() const {
-    QFont f(m_strFace);
+    if (m_strPaintFaceOf != m_strFace || m_strPaintFace.isEmpty()) {
+        m_strPaintFace = FaceOnPlatform(m_strFace);
+        m_strPaintFaceOf = m_strFace;
+    }
+    QFont f(m_strPaintFace);
+    f.setStyleHint(QFont::SansSerif);
     f.setWeight(m_bBold ? QFont::Black : QFont::Normal);
     f.setItalic(m_bItalic);
     f.setUnderline(m_bUnderline);

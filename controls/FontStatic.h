@@ -45,6 +45,11 @@ public:
     Qt::Alignment HorizontalAlignment() const;
     // The font the next paint uses.
     QFont PaintFont() const;
+    // The face a label draws with for the face it was given: that face when the platform has
+    // it; else a casual, rounded or plain sans face the platform has with a bold style, else the
+    // desktop's own. Never the platform's stand-in for a missing name, which may be a script face
+    // without bold.
+    static QString FaceOnPlatform(const QString& face);
     QColor BackgroundColour() const;
 
     QSize sizeHint() const override;
@@ -64,6 +69,8 @@ private:
     bool m_bLeft = true;
     bool m_bRight = false;
     QString m_strFace = QStringLiteral("MS Sans Serif");
+    mutable QString m_strPaintFaceOf; // the face m_strPaintFace was found for
+    mutable QString m_strPaintFace;
     ColorRef m_crText = 0;
     ColorRef m_crBackground = 0;
     int m_nSize = 8;

@@ -54,6 +54,10 @@ public:
         statusLine = "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
     }
     bool TakeEditPending() override { return std::exchange(editPending, false); }
+    bool CheckOpenEdit() override { return true; }
+    void CommitOpenEdit() override {}
+    void SelectCell(int row, int column) override { selectedCell = {row, column}; }
+    void OnReadComplete() override {}
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
     void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
@@ -64,6 +68,7 @@ public:
     int fixedColumns = 2;
     std::string portPane, statusLine;
     bool editPending = false;
+    std::pair<int, int> selectedCell{-1, -1};
     bool controlsEnabled = true;
     std::vector<std::string> problems;
 };

@@ -46,6 +46,15 @@ public:
 
     // Reads and clears the flag of an in-place table edit that has begun and not ended.
     virtual bool TakeEditPending() = 0;
+    // An in-place edit still open in the table. CheckOpenEdit: when its text would be refused,
+    // the edit ends with the refusal's message, the cell keeping the text it had, and the answer
+    // is false. CommitOpenEdit: it ends, its text checked and stored as at any end of an edit.
+    virtual bool CheckOpenEdit() = 0;
+    virtual void CommitOpenEdit() = 0;
+    // Points the user at a cell: the window selects it, the command-line tool names its channel.
+    virtual void SelectCell(int row, int column) = 0;
+    // A read has filled the table and the lists with what the radio holds.
+    virtual void OnReadComplete() = 0;
 
     // Enables or disables the alignment spins 1110, 1030, 1032 and the model list 1036; the
     // emergency-channel controls stay disabled either way.

@@ -22,6 +22,8 @@ void CLinkExchange::OnReadFromRadio() {
     if (m_form.TransferLocked())
         return;
     m_state.g_bStopRequest = true;
+    if (!m_form.CheckOpenEdit())
+        return;
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     m_form.RedrawTable();
@@ -160,6 +162,7 @@ void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     }
     m_form.RedrawTable();
     m_form.ShowControls();
+    m_form.OnReadComplete();
     m_form.Prompt().Notice(LinkText::kUploadComplete);
     ++m_nFrame;
 }

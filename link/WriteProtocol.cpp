@@ -16,8 +16,20 @@ void CLinkExchange::OnWriteToRadio() {
         return;
     m_form.TakeControls();
     m_state.g_bStopRequest = true;
+    if (!m_form.CheckOpenEdit())
+        return;
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
+    m_form.CommitOpenEdit();
+    // Every channel is checked before the port opens: a frequency found only when its frame is
+    // due would leave the radio with the earlier channels new and the later ones old.
+    for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
+        if (!FrequencyCodec::IsSendable(m_form.CellText(row, kColumnFrequency))) {
+            m_form.Prompt().Error(LinkText::kFrequencyRange);
+            m_form.SelectCell(row, kColumnFrequency);
+            return;
+        }
+    }
     EnableTransferControls(false); // the model and emergency lists end up disabled
     if (m_plan.m_ModelIndex <= 2)
         m_state.g_nFrameCount = 10;

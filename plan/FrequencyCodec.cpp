@@ -1,5 +1,6 @@
 #include "plan/FrequencyCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,15 +30,18 @@ FrequencyWord WordOfSteps(double steps) {
 bool ReadsAsZero(double f) {
     return f == 0.0;
 }
-} // namespace
 
-double ReadNumber(std::string_view text) {
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The leading plain decimal number and where it ends; nothing when the text has none.
+std::optional<std::pair<double, std::size_t>> LeadingNumber(std::string_view text) {
     // Only the plain decimal form counts: strtod alone would also take "0x1B", "1e1", "inf" and
     // "nan", none of which anybody types as a frequency.
     std::size_t i = 0;
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    while (i < text.size() && blank(text[i]))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -49,9 +53,15 @@ double ReadNumber(std::string_view text) {
         for (++i; i < text.size() && digit(text[i]); ++i)
             ++digits;
     if (digits == 0)
-        return 0.0;
+        return std::nullopt;
     const std::string number(text.substr(start, i - start)); // strtod needs a terminated string
-    return strtod_l(number.c_str(), nullptr, CLocale());
+    return std::pair(strtod_l(number.c_str(), nullptr, CLocale()), i);
+}
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    const auto number = LeadingNumber(text);
+    return number ? number->first : 0.0;
 }
 
 bool IsOnRaster(double steps) {
@@ -88,6 +98,16 @@ bool ValidateFrequencyText(int column, int /*row*/, std::string& text) {
     }
     text = f != 0.0 ? FormatMHz(f) : std::string();
     return ok;
+}
+
+bool IsSendable(std::string_view text) {
+    const auto number = LeadingNumber(text);
+    if (!number)
+        return std::all_of(text.begin(), text.end(), IsBlank);
+    const auto [f, end] = *number;
+    const auto rest = text.substr(end);
+    return std::all_of(rest.begin(), rest.end(), IsBlank) && IsInBand(f) &&
+           IsOnRaster(f * 1000.0 / kStepKHz);
 }
 
 std::optional<FrequencyWord> WordOfText(std::string_view text) {

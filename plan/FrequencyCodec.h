@@ -49,6 +49,10 @@ std::string FormatMHz(double mhz);
 // four decimals, or to the empty text when it is zero or rejected.
 bool ValidateFrequencyText(int column, int row, std::string& text);
 
+// A FREQUENCY text a write can send as it stands: empty or blank, or a plain decimal number
+// (blanks around it allowed) in the band on the 5 kHz raster.
+bool IsSendable(std::string_view text);
+
 // Frequency word of a text: kEmpty for a text that reads as zero, nothing when off the raster.
 std::optional<FrequencyWord> WordOfText(std::string_view text);
 // Frequency text of a word: empty for kEmpty, "%.4f" MHz otherwise.

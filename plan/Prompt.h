@@ -7,8 +7,8 @@
 namespace merlin {
 
 enum class PromptIcon { Exclamation, Stop, Information, Question };
-enum class PromptButtons { Ok, YesNo };
-enum class PromptAnswer { Ok, Yes, No };
+enum class PromptButtons { Ok, YesNo, SaveDiscardCancel };
+enum class PromptAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 class IPrompt {
 public:

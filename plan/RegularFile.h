@@ -1,6 +1,6 @@
 #pragma once
-// Files the program reads and writes by name: the data files, the document named on the command
-// line, the configuration file. Only regular files are accepted, so that a FIFO, a device or a
+// Files the program reads and writes by name: the data files (one named on the command line
+// too) and the configuration file. Only regular files are accepted, so that a FIFO, a device or a
 // folder named by mistake is refused instead of blocking the program or being written to; and a
 // file is replaced whole, so that a crash or a full disk leaves either the old file or the new.
 

@@ -127,6 +127,29 @@ TEST_F(SimulatedRadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
     EXPECT_EQ(Cell(2, kColumnFrequency), "27.1850");
 }
 
+// The question about unsaved work comes before the one about an unfinished edit, and a completed
+// read leaves nothing unsaved: the table holds what the radio holds.
+TEST_F(SimulatedRadioFixture, AReadAsksAboutUnsavedWorkFirstAndLeavesNoneBehind) {
+    Activate();
+    Click(3, kColumnFrequency);
+    Type(QStringLiteral("27.185"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Click(5, kColumnFrequency);
+    QTest::keyClick(&Grid(), Qt::Key_F2);
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+
+    prompt.QueueAnswer(PromptAnswer::Discard);
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    Read();
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{
+                  "The channel plan has been changed.\nDo you want to save the changes?",
+                  "Set did not end. Do you progress continuation?", "UPLOAD COMPLETE"}));
+    prompt.Clear();
+    frame->OnCommand(ID_FILE_NEW);
+    EXPECT_TRUE(prompt.Texts().empty());
+}
+
 // A line nobody answers on: a read starts, locks the table and ends with the watchdog.
 struct SilentRadioFixture : AppFixture {
     SilentRadioFixture() : AppFixture(Simulated{}) {}

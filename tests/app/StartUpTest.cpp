@@ -1,7 +1,8 @@
 #include "AppFixture.h"
 
-#include "app/KSDoc.h"
+#include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
+#include "tests/support/TestLinkForm.h"
 
 #include <QProgressBar>
 #include <QScreen>
@@ -91,43 +92,112 @@ TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
               QStringLiteral("COM1: /nonexistent/ttyS0: No such file or directory"));
 }
 
-TEST(Document, KeepsTheFirstBytesOfARegularFileAndRefusesAnythingElse) {
-    QTemporaryDir dir;
-    const auto path = [&](const char* name) {
-        return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
-    };
-    std::ofstream(path("five.dat"), std::ios::binary) << "\x01\x02\x03\x04\x05";
-    std::ofstream(path("one.dat"), std::ios::binary) << "\x07";
-    ASSERT_EQ(mkfifo(path("fifo.dat").c_str(), 0600), 0);
-    struct Case {
-        std::string path;
-        bool opened;
-        std::int32_t value;
-    };
-    const Case cases[] = {
-        {path("five.dat"), true, 0x04030201},
-        {path("one.dat"), true, 7},
-        {path("missing.dat"), false, 0},
-        {path("fifo.dat"), false, 0}, // would wait for a writer
-        {"/dev/zero", false, 0},
-        {dir.path().toStdString(), false, 0},
-    };
-    for (const auto& c : cases) {
-        CKSDoc doc;
-        EXPECT_EQ(doc.OnOpenDocument(c.path), c.opened) << c.path;
-        EXPECT_EQ(doc.Value(), c.value) << c.path;
-    }
-}
+namespace {
 
-TEST(StartUp, AFifoOnTheCommandLineEndsStartUpWithItsMessage) {
-    test::EnsureApp();
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("plan.mrl"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+// The program as started from a command line, COM1 a line nobody answers on.
+struct CommandLineStart {
+    test::PtyPair line;
     PromptRecorder prompt;
     FileDialogRecorder dialogs;
     CKSApp app{&prompt, &dialogs};
-    EXPECT_FALSE(app.InitInstance({fifo}));
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Failed to open document."});
-    EXPECT_EQ(app.MainFrame(), nullptr);
+    bool started = false;
+
+    CommandLineStart(const QStringList& arguments, const QString& config) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        qputenv("MERLIN_SERIAL_PORTS", line.Path().c_str());
+        started = app.InitInstance(arguments);
+    }
+    bool PortOpened() const { return !app.MainFrame()->PortPaneText().isEmpty(); }
+    std::string Cell(int row, int column) { return app.View()->Table().CellText(row, column); }
+};
+
+// Holds back every paint while closed, as before a window manager has mapped the window.
+class PaintGate : public QObject {
+public:
+    PaintGate() { qApp->installEventFilter(this); }
+    ~PaintGate() override { qApp->removeEventFilter(this); }
+    bool open = false;
+    int held = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!open && event->type() == QEvent::Paint) {
+            ++held;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Under a window manager the port opened, with its half-second retry pause, before the window
+// was first painted: a user without a radio looked at a black window.
+TEST(StartUp, NothingIsOpenedBeforeTheWindowIsPainted) {
+    test::EnsureApp();
+    QTemporaryDir dir;
+    PaintGate gate;
+    CommandLineStart start({dir.filePath(QStringLiteral("missing.mrl"))},
+                           dir.filePath(QStringLiteral("config")));
+    ASSERT_TRUE(start.started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.held > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(start.prompt.Texts().empty());
+    EXPECT_FALSE(start.PortOpened());
+
+    gate.open = true;
+    start.app.MainFrame()->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }));
+    EXPECT_EQ(start.prompt.Texts(), std::vector<std::string>{"Can't read file."});
+}
+
+// A file named on the command line was read into a document that kept four bytes of it, and one
+// that could not be read ended the program. It opens as Open opens it, with Open's messages over
+// a new plan, without waiting on anything.
+TEST(StartUp, AFileOnTheCommandLineOpensAsOpenOpensIt) {
+    test::EnsureApp();
+    QTemporaryDir dir;
+    const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    {
+        CChannelPlan plan;
+        test::TestLinkForm form(plan);
+        form.SetCellText(3, kColumnFrequency, "27.1850");
+        plan.StoreTable(form, form);
+        ASSERT_TRUE(
+            SavePlanFile(QFile::encodeName(path("plan.mrl")).toStdString(), plan, form.panel).Ok());
+    }
+    std::ofstream(QFile::encodeName(path("five.dat")).toStdString(), std::ios::binary)
+        << "\x01\x02\x03\x04\x05";
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.mrl")).constData(), 0600), 0);
+
+    struct Case {
+        QString file;
+        std::vector<std::string> messages;
+        const char* channel3;
+        const char* title;
+    };
+    const char* newTitle = "Merlin Zidivazeve Ver 1.0.1";
+    const Case cases[] = {
+        {path("plan.mrl"), {}, "27.1850", "Merlin Zidivazeve Ver 1.0.1 - plan"},
+        {path("five.dat"), {"\"five.dat\" bad file!."}, "", newTitle},
+        {path("missing.mrl"), {"Can't read file."}, "", newTitle},
+        {path("fifo.mrl"), {"Can't read file."}, "", newTitle}, // would wait for a writer
+        {QStringLiteral("/dev/zero"), {"Can't read file."}, "", newTitle},
+        {dir.path(), {"Can't read file."}, "", newTitle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        CommandLineStart start({c.file}, path("config"));
+        ASSERT_TRUE(start.started);
+        // The file is opened before the port.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }));
+        EXPECT_EQ(start.prompt.Texts(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(start.prompt.Entries()[0].icon, PromptIcon::Stop);
+        }
+        EXPECT_EQ(start.Cell(3, kColumnFrequency), c.channel3);
+        EXPECT_EQ(start.Cell(3, kColumnCh), "P2");
+        EXPECT_EQ(start.app.MainFrame()->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(start.app.MainFrame()->isVisible());
+    }
 }

@@ -31,10 +31,14 @@ TEST_F(AppFixture, TypedFrequenciesAreCheckedWhenTheirEditEnds) {
         bool message;
     };
     const Case cases[] = {
-        {"", "27.185", "27.1850", false}, {"", "30.0001", "", true},
-        {"", "26.2", "", true},           {"", "27.183", "", true},
-        {"27.1850", "29.9912", "", true}, {"27.1850", "0", "", false},
-        {"27.1850", "", "", false},       {"", "26.3", "26.3000", false},
+        {"", "27.185", "27.1850", false},
+        {"", "30.0001", "", true},
+        {"", "26.2", "", true},
+        {"", "27.183", "", true},
+        {"27.1850", "29.9912", "27.1850", true},
+        {"27.1850", "0", "", false},
+        {"27.1850", "", "", false},
+        {"", "26.3", "26.3000", false},
     };
     Activate();
     int row = 0;
@@ -127,6 +131,54 @@ TEST_F(AppFixture, AnEditLeftWithoutAChangeIsAskedAboutBeforeATransfer) {
     EXPECT_EQ(prompt.Entries()[0].buttons, PromptButtons::YesNo);
     EXPECT_FALSE(view->TransferLocked()) << "No cancels the read";
     EXPECT_FALSE(view->EditPending());
+}
+
+// Ctrl+W or Ctrl+R over an edit holding a refused frequency stacked the frequency message on
+// "Set did not end...", and Yes sent the emptied channel. The edit's message comes alone, the cell
+// keeps its text, and nothing starts; New and Open wait the same way.
+TEST_F(AppFixture, ACommandOverARefusedEditShowsItsMessageAloneAndDoesNotStart) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {"Ctrl+W", Qt::Key_W}, {"Ctrl+R", Qt::Key_R}, {"Ctrl+N", Qt::Key_N}, {"Ctrl+O", Qt::Key_O}};
+    Activate();
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++row;
+        view->Table().SetCellText(row, kColumnFrequency, "27.1850");
+        Click(row, kColumnFrequency);
+        Type(QStringLiteral("31.5"));
+        prompt.Clear();
+        QTest::keyClick(Editor(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kRangeError});
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(Cell(row, kColumnFrequency), "27.1850");
+        EXPECT_FALSE(view->TransferLocked());
+        EXPECT_TRUE(dialogs.Asked().empty());
+    }
+}
+
+// A frequency the radio cannot take (pasted, read from a file or a radio) was found only when its
+// frame was due, after the earlier channels had gone out.
+TEST_F(AppFixture, AWriteWithAChannelTheRadioCannotTakeSelectsItAndSendsNothing) {
+    Activate();
+    view->Table().SetCellText(2, kColumnFrequency, "27.1850");
+    view->Table().SetCellText(6, kColumnFrequency, "31.5000");
+    Click(1, kColumnScan);
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"Frequency is out of range or Not setp 5.0Khz"});
+    EXPECT_FALSE(view->TransferLocked());
+    EXPECT_EQ(Grid().GetFocusCell(), CGridCellPos(6, kColumnFrequency));
+    EXPECT_TRUE(Grid().IsCellSelected(6, kColumnFrequency));
+    EXPECT_EQ(Grid().GetSelectedCount(), 1);
+    EXPECT_EQ(view->TrackedRow(), 6);
+    EXPECT_EQ(view->TrackedColumn(), kColumnFrequency);
+    EXPECT_TRUE(IsRestingCell(Grid(), 1, kColumnScan)) << "the list cell left closes";
+    EXPECT_EQ(Cell(6, kColumnFrequency), "31.5000");
 }
 
 // A pasted text skips the edit check. Saving an off-raster one would have stopped the channel

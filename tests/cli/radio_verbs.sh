@@ -40,6 +40,11 @@ check "a port that is not there fails with the program's message" bash -c "! MER
 # An existing file is looked at before the radio is read: the refusal is all that is printed.
 check "read leaves an existing file and names it before the radio is read" bash -c "! '$cli' read --port 0 '$dir/kept.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"merlin-cli: $dir/kept.mrl exists; use --force to replace it\" ] && cmp '$dir/kept.mrl' '$dir/long.orig'"
 check "read refuses a FIFO before the radio is read" bash -c "! timeout 20 '$cli' read --force --port 0 '$dir/fifo.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't make file. (not a regular file)\" ]"
+# Channel P4's frequency word made 31.5000 MHz, which the radio cannot take.
+cp "$dir/a.mrl" "$dir/bad.mrl"
+printf '\x18\x9c' | dd of="$dir/bad.mrl" bs=1 seek=$((256 + 11 * 4 + 1)) conv=notrunc status=none
+check "write refuses a channel the radio cannot take, names it, and never opens the port" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' write --port 0 '$dir/bad.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = 'Frequency is out of range or Not setp 5.0Khz
+channel P4, FREQUENCY: \"31.5000\"' ] || { cat '$dir/err'; false; }"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
 start_sim --wrong-check 4

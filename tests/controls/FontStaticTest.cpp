@@ -2,6 +2,8 @@
 
 #include "tests/support/QtApp.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,28 @@ TEST_F(FontStaticFixture, SizeIsTheCharacterCellHeight) {
     const QFont f = label.PaintFont();
     EXPECT_EQ(f.weight(), QFont::Black);
     EXPECT_NEAR(QFontMetrics(f).height(), 18, 1);
+}
+
+// "Comic Sans MS" is missing on Linux, and fontconfig stood a calligraphic script face without a
+// bold style in for it: the status line, the form's only help, was hard to read. A face the
+// platform lacks is drawn in an upright sans face the platform has, bold kept.
+TEST_F(FontStaticFixture, AFaceThePlatformLacksIsDrawnUprightAndBoldInAFaceItHas) {
+    for (const QString& face : {QStringLiteral("Comic Sans MS"), QStringLiteral("MS Sans Serif"),
+                                QStringLiteral("No Such Face 7Q"), QStringLiteral("DejaVu Sans")}) {
+        SCOPED_TRACE(face.toStdString());
+        label.SetFontStatic(face, 18, 0, 0x21);
+        const QFont font = label.PaintFont();
+        const QFontInfo drawn(font);
+        if (QFontDatabase::hasFamily(face)) {
+            EXPECT_EQ(font.family(), face) << "a face the platform has is used as it is";
+            continue;
+        }
+        // The style the platform draws with, not the one it makes up from the request.
+        const QString family = drawn.family(), style = drawn.styleName();
+        SCOPED_TRACE((family + QLatin1Char('/') + style).toStdString());
+        EXPECT_FALSE(QFontDatabase::italic(family, style));
+        EXPECT_GE(QFontDatabase::weight(family, style), QFont::Bold);
+    }
 }
 
 TEST_F(FontStaticFixture, BackgroundIsTheFaceColourUntilSet) {

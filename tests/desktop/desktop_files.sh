@@ -31,6 +31,8 @@ else
 fi
 check "the desktop entry declares the MIME type" \
     grep -qx 'MimeType=application/x-merlin-plan;' "$source/res/merlin.desktop"
+check "the desktop entry hands the program the file opened" \
+    grep -qx 'Exec=merlin %f' "$source/res/merlin.desktop"
 if command -v desktop-file-validate >/dev/null; then
     check "the desktop entry is valid" desktop-file-validate "$source/res/merlin.desktop"
 else

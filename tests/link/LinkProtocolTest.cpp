@@ -415,23 +415,55 @@ TEST_F(LinkProtocol, AcknowledgementBeforeTheDataPhaseSendsNoFrame) {
     EXPECT_TRUE(Sent().empty());
 }
 
-class OutOfBand : public LinkProtocol, public ::testing::WithParamInterface<const char*> {};
+class UnsendableFrequency : public LinkProtocol,
+                            public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(OutOfBand, FrequencyStopsTheWriteBeforeItsFrame) {
+// A frequency found only when its frame was due left the radio with the earlier channels new and
+// the later ones old. Every row is checked before the port opens; the bad cell is pointed at.
+TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
     form.SetCellText(1, kColumnFrequency, "27.0000");
-    form.SetCellText(2, kColumnFrequency, GetParam());
-    const Bytes frame1 = WriteToDataPhase();
-    ASSERT_EQ(frame1.size(), 12u);
-    Deliver(frame1 + Bytes{frame1[11]});
+    form.SetCellText(7, kColumnFrequency, GetParam());
+    form.SetCellText(9, kColumnFrequency, "26.1000");
+    exchange.OnWriteToRadio();
+    EXPECT_FALSE(rig.line.IsOpen());
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(form.prompt.Texts(),
+    ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kFrequencyRange)});
+    EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
+    EXPECT_EQ(form.selectedCell, std::pair(7, int(kColumnFrequency))) << "the first bad row";
     EXPECT_FALSE(form.locked);
+    EXPECT_TRUE(form.controlsEnabled);
     EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
-    EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
+    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, OutOfBand, ::testing::Values("26.2", "30.0050", "-27", "2.7e1"));
+INSTANTIATE_TEST_SUITE_P(Link, UnsendableFrequency,
+                         ::testing::Values("26.2", "30.0050", "-27", "2.7e1", "0x1B", "27.183",
+                                           "27.185 MHz", "abc", "0"));
+
+TEST_F(LinkProtocol, TheRowCheckFollowsTheUnfinishedEditQuestion) {
+    form.SetCellText(4, kColumnFrequency, "31.5000");
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        form.prompt.Clear();
+        form.editPending = true;
+        form.prompt.QueueAnswer(answer);
+        exchange.OnWriteToRadio();
+        std::vector<std::string> expected{std::string(LinkText::kEditPending)};
+        if (answer == PromptAnswer::Yes)
+            expected.emplace_back(LinkText::kFrequencyRange);
+        EXPECT_EQ(form.prompt.Texts(), expected);
+        EXPECT_FALSE(rig.line.IsOpen());
+    }
+}
+
+TEST_F(LinkProtocol, SendableFrequenciesLetTheWriteStart) {
+    for (int row = 1; row <= 10; ++row)
+        form.SetCellText(row, kColumnFrequency, row % 2 ? "" : " 26.3 ");
+    form.SetCellText(10, kColumnFrequency, "30.0000");
+    StartWrite();
+    EXPECT_TRUE(form.prompt.Texts().empty());
+    EXPECT_TRUE(form.locked);
+}
 
 TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     rig.line.openError = ENOENT;

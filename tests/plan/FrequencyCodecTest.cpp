@@ -62,6 +62,21 @@ TEST(FrequencyCodec, ValidateFrequencyText) {
     EXPECT_EQ(other, "whatever");
 }
 
+TEST(FrequencyCodec, SendableTextsAreEmptyOrAWholeNumberInTheBandOnTheRaster) {
+    struct Case {
+        const char* text;
+        bool sendable;
+    };
+    const Case cases[] = {
+        {"", true},        {" \t", true},       {"27.185", true},   {" +27.1850\t", true},
+        {"26.3", true},    {"30", true},        {"30.0001", false}, {"26.2950", false},
+        {"27.187", false}, {"27.185.0", false}, {"27,185", false},  {"27.185 MHz", false},
+        {"0", false},      {"0x1B", false},     {"2.7e1", false},   {"inf", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSendable(c.text), c.sendable) << '"' << c.text << '"';
+}
+
 TEST(FrequencyCodec, WordsOfTexts) {
     EXPECT_EQ(WordOfText("27.1850"), FrequencyWord{5437});
     EXPECT_EQ(WordOfText("27.1850")->High(), 0x15);

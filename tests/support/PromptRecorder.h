@@ -9,7 +9,7 @@
 
 namespace merlin {
 
-// Records every box and answers from a script; Yes/No boxes default to Yes.
+// Records every box and answers from a script; unscripted questions go on: Yes, or Discard.
 class PromptRecorder : public IPrompt {
 public:
     struct Entry {
@@ -23,13 +23,15 @@ public:
         if (buttons == PromptButtons::Ok)
             return PromptAnswer::Ok;
         if (m_answers.empty())
-            return PromptAnswer::Yes;
+            return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Discard;
         const PromptAnswer a = m_answers.front();
         m_answers.pop_front();
         return a;
     }
 
     void QueueAnswer(PromptAnswer a) { m_answers.push_back(a); }
+    // Answers queued for questions that were not asked.
+    void DropAnswers() { m_answers.clear(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;

@@ -38,6 +38,8 @@ public:
 
     void SetProgressPos(int position) override;
     void ReportProblem(std::string_view text) override;
+    // Names the cell's channel, and its text, on a line of standard error.
+    void SelectCell(int row, int column) override;
     IPrompt& Prompt() override { return prompt; }
 
     CStderrPrompt prompt;

@@ -8,6 +8,7 @@
 #include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
+#include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 
 #include <algorithm>
@@ -178,6 +179,16 @@ void CCliForm::ReportProblem(std::string_view text) {
     CHeadlessForm::ReportProblem(text);
     prompt.EndProgressLine();
     PrintLine(prompt.label, text);
+}
+
+void CCliForm::SelectCell(int row, int column) {
+    CHeadlessForm::SelectCell(row, column);
+    prompt.EndProgressLine();
+    std::string_view header = kChannelHeaders.at(static_cast<std::size_t>(column));
+    header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
+    header = header.substr(0, header.find_last_not_of(' ') + 1);
+    std::cerr << "channel " << ChannelName(row) << ", " << header << ": \"" << CellText(row, column)
+              << "\"\n";
 }
 
 void CCliForm::SetProgressPos(int position) {
