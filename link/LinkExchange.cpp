@@ -108,10 +108,11 @@ int CLinkExchange::EndLinkExchange() {
     return 0;
 }
 
+// The model list only shows the plan's model byte: a byte it has no entry for (a radio's model
+// the list does not name) shows no selection and is kept, for the file and the next write.
 void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.EnableTransferControls(enable);
-    const int model = m_form.ModelSelection();
-    m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
+    m_form.SelectModel(m_plan.m_ModelIndex);
 }
 
 void CLinkExchange::EndTransferAtRest() {

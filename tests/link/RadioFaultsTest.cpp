@@ -5,6 +5,7 @@
 #include "RadioPlan.h"
 #include "ScriptedLinkFixture.h"
 #include "link/LinkMessages.h"
+#include "plan/FileCommands.h"
 
 using namespace merlin;
 using namespace merlin::test;
@@ -155,6 +156,45 @@ TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
         rig.RunFor(1500ms); // the radio gives up the finished exchange
     }
     ExpectPlanIn(form.table);
+}
+
+// A radio of a model the list has no entry for: its byte, not the list's empty selection, goes
+// into the file and back to the radio, and with it the tones, which a plan of an unknown model
+// would not show.
+TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
+    sim::CRadioModel original;
+    original.LoadPlan(RadioPlan(), kPlanPKey);
+    original.model = 1;
+    rig.line.radio = original;
+    rig.line.SwitchOn();
+    exchange.OnReadFromRadio();
+    ASSERT_TRUE(rig.RunTransfer());
+    ASSERT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{std::string(LinkText::kUploadComplete)});
+    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(plan.m_ModelIndex, 1);
+
+    const std::string path = dir / "radio.mrl";
+    ASSERT_TRUE(plan.StoreTable(form.table, form));
+    ASSERT_TRUE(SavePlanFile(path, plan, form.panel).Ok());
+
+    // Opened into a form that shows nothing of it, then written to a radio with a plan of its own.
+    plan = CChannelPlan();
+    plan.ResetPlan();
+    form.table = CMemoryTable();
+    form.panel = COptionPanel::StartUp(plan);
+    ASSERT_TRUE(OpenPlanFile(path, plan, form.panel, form.table, form).Ok());
+    EXPECT_EQ(plan.m_ModelIndex, 1);
+    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    ExpectPlanIn(form.table);
+    rig.line.radio = sim::CRadioModel();
+    form.prompt.Clear();
+    exchange.OnWriteToRadio();
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{std::string(LinkText::kDownloadComplete)});
+    EXPECT_EQ(rig.line.radio.model, 1);
+    EXPECT_EQ(rig.line.radio.DumpText(), original.DumpText());
 }
 
 // The scripted line's own faults: a device that takes part of what is written and then fails,
