@@ -108,10 +108,11 @@ int CLinkExchange::EndLinkExchange() {
     return 0;
 }
 
+// The model list only shows the plan's model byte: a byte it has no entry for (a radio's model
+// the list does not name) shows no selection and is kept, for the file and the next write.
 void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.EnableTransferControls(enable);
-    const int model = m_form.ModelSelection();
-    m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
+    m_form.SelectModel(m_plan.m_ModelIndex);
 }
 
 void CLinkExchange::EndTransferAtRest() {
@@ -158,7 +159,26 @@ void CLinkExchange::CancelEchoes() {
     }
 }
 
+// How far the transfer has come, counted only in what a working radio moves on: the handshake
+// up to its two answers, the record or frame up to the closing one. An answer that closes the
+// check gate always moves the frame on.
+CLinkExchange::Progress CLinkExchange::ProgressNow() const {
+    const int lastFrame = m_state.g_nFrameCount + 2;
+    return {std::clamp<int>(m_state.g_nHandshake, 0, 2), std::min<int>(m_nFrame, lastFrame)};
+}
+
 void CLinkExchange::OnLinkData() {
+    const Progress before = ProgressNow();
+    TakeBurst();
+    // Stray bytes, echoes, refusals and answers that lead nowhere leave the watchdog to run
+    // out: a line that never stops talking must still end a transfer that goes nowhere.
+    const Progress after = ProgressNow();
+    const bool movedOn = after.handshake > before.handshake || after.frame > before.frame;
+    if (movedOn && !m_state.g_bTransferDone)
+        SignalWatchdog();
+}
+
+void CLinkExchange::TakeBurst() {
     if (m_form.TransferLocked())
         m_form.SetProgressPos(m_nFrame);
 
@@ -233,7 +253,6 @@ void CLinkExchange::OnLinkData() {
     if (n == 0)
         return;
 
-    SignalWatchdog();
     m_plan.m_freqencyAdjust = m_form.SpinPosition(kAdjustFrequency);
     m_plan.m_wfreqencyAdjust = m_form.SpinPosition(kAdjustWideBand);
     m_plan.m_MaxPowerAdjust = m_form.SpinPosition(kAdjustMaxPower);

@@ -146,10 +146,15 @@ public:
 
 private:
     using Burst = std::array<std::uint8_t, kMaxBurst>;
+    struct Progress {
+        int handshake, frame;
+    };
 
     bool OpenPort(int index);
     int PortError() const;
     std::string PortErrorText() const;
+    Progress ProgressNow() const;
+    void TakeBurst();
     void CancelEchoes();
     void Consume(std::size_t count = 1);
     void CompleteRead(const std::uint8_t* w);

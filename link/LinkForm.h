@@ -18,7 +18,8 @@ public:
     // P Key List (1007). Selecting a position the list does not have leaves no selection.
     virtual int PKeySelection() const = 0;
     virtual void SelectPKey(int position) = 0;
-    // Model list (1036); selecting also refreshes its read-only display.
+    // Model list (1036): it shows the plan's model byte, which selecting never changes; selecting
+    // also refreshes its read-only display.
     virtual int ModelSelection() const = 0;
     virtual void SelectModel(int position) = 0;
 

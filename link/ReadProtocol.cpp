@@ -129,10 +129,10 @@ void CLinkExchange::EndRead() {
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     CloseTransfer();
 
+    // The radio's own model byte, kept even where the list has no entry to show for it.
     const auto selectModel = [&](std::uint8_t index) {
+        m_plan.m_ModelIndex = index;
         m_form.SelectModel(ListPosition(ModelList, index));
-        const int model = m_form.ModelSelection();
-        m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
     };
     selectModel(w[RadioRecord::kModel]);
     m_form.ShowControls();

@@ -66,6 +66,9 @@ void CLinkExchange::OnWatchdogExpired(CTransferWatchdog& watchdog) {
     }
     EnableTransferControls(true);
     watchdog.m_bWatchdogRun = false;
+    // Whatever the line still brings is answered no more: a radio that answers every byte
+    // would otherwise keep the exchange going behind the unlocked window.
+    m_state.g_bTransferDone = true;
     m_form.SetTransferLock(false);
     m_form.SetFixedColumnCount(kFixedColumnsAtRest);
 }

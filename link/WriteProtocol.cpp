@@ -101,8 +101,6 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     case LinkByte::kModelQuery: {
         m_nRetry = 1;
         Consume();
-        const int model = m_form.ModelSelection();
-        m_plan.m_ModelIndex = model < 0 ? kNoSelection : static_cast<std::uint8_t>(model);
         SendLinkByte(m_plan.m_ModelIndex, 1ms);
         ++m_state.g_nHandshake;
         return;

@@ -70,6 +70,8 @@ public:
     unsigned m_MaxPowerAdjust = 0;
     unsigned m_MinPowerAdjust = 0;
     std::array<bool, kOptionFlagCount> m_OptionFlags{};
+    // The radio's model byte as a read or a file gave it, kept even where the model list has no
+    // entry to show for it.
     std::uint8_t m_ModelIndex = 0;
     std::string m_FileName;
 };

@@ -156,7 +156,7 @@ DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
     for (std::size_t i = 0; i < kAdjustCount; ++i)
         at(L::kAdjust + i) = static_cast<std::uint8_t>(panel.adjust[i]);
     at(L::kFlags) = plan.OptionFlagByte();
-    at(L::kModel) = panel.ModelByte();
+    at(L::kModel) = plan.m_ModelIndex;
 
     std::array<std::uint8_t, kSystemBlockSize + 16> tail{};
     std::copy(plan.m_SystemBlock.begin(), plan.m_SystemBlock.end(), tail.begin());

@@ -31,10 +31,6 @@ std::uint8_t COptionPanel::SelectionByte(int list) const {
     return s == kNone ? kNoSelection : static_cast<std::uint8_t>(s);
 }
 
-std::uint8_t COptionPanel::ModelByte() const {
-    return model == kNone ? kNoSelection : static_cast<std::uint8_t>(model);
-}
-
 std::optional<std::string> COptionPanel::Take(CChannelPlan& plan) const {
     unsigned* members[kAdjustCount] = {&plan.m_freqencyAdjust, &plan.m_wfreqencyAdjust,
                                        &plan.m_MaxPowerAdjust, &plan.m_MinPowerAdjust};

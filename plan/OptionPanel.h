@@ -42,7 +42,6 @@ struct COptionPanel {
     void Select(int list, int position);
     void SelectModel(int position);
     std::uint8_t SelectionByte(int list) const;
-    std::uint8_t ModelByte() const;
 
     // The adjust fields, then the option flags, into the plan. A value beyond its field's range
     // stops the take there (what follows keeps its old value) and gives the message to show.

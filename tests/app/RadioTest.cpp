@@ -150,6 +150,33 @@ TEST_F(SimulatedRadioFixture, AReadAsksAboutUnsavedWorkFirstAndLeavesNoneBehind)
     EXPECT_TRUE(prompt.Texts().empty());
 }
 
+// A radio of a model the list has no entry for: the list shows no selection, yet the model byte
+// and the tones go through Save, New and Open back to the radio as it sent them.
+TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
+    radio.radio.model = 1;
+    const std::string radioPlan = radio.radio.DumpText();
+    Activate();
+    Read();
+    EXPECT_EQ(view->Panel().model, COptionPanel::kNone);
+    dialogs.QueueAnswer(Path("radio.mrl"));
+    frame->OnCommand(ID_FILE_SAVE);
+    frame->OnCommand(ID_FILE_NEW);
+    EXPECT_EQ(Cell(2, kColumnDecode), "None"); // the new plan's tones, not the read's
+    dialogs.QueueAnswer(Path("radio.mrl"));
+    frame->OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(Cell(2, kColumnDecode), "[004]  77.0");
+    EXPECT_EQ(view->Panel().model, COptionPanel::kNone);
+
+    radio.radio.channels = {};
+    radio.radio.model = 0;
+    prompt.Clear();
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(RunLinkUntilMessage("DOWNLOAD COMPLETE"));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
+    EXPECT_EQ(radio.radio.model, 1);
+    EXPECT_EQ(radio.radio.DumpText(), radioPlan);
+}
+
 // A line nobody answers on: a read starts, locks the table and ends with the watchdog.
 struct SilentRadioFixture : AppFixture {
     SilentRadioFixture() : AppFixture(Simulated{}) {}

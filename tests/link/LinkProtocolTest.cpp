@@ -406,7 +406,7 @@ TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
     EXPECT_EQ(form.CellText(4, kColumnDecode), "None");
     EXPECT_EQ(form.PKeySelection(), ILinkForm::kNoSelection);
     EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(plan.m_ModelIndex, kNoSelection);
+    EXPECT_EQ(plan.m_ModelIndex, 9); // the radio's own byte, which the list has no entry for
 }
 
 TEST_F(LinkProtocol, AcknowledgementBeforeTheDataPhaseSendsNoFrame) {

@@ -252,6 +252,23 @@ TEST_F(LinkTimers, EachSilentPeriodSpendsOneRetry) {
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
 }
 
+// Only a step of the exchange feeds the watchdog. After the handshake's last step, answers that
+// lead nowhere and stray bytes keep coming, yet the end comes one period after that step.
+TEST_F(LinkTimers, BurstsThatMoveNothingOnLeaveTheWatchdogToRunOut) {
+    exchange.OnReadFromRadio();
+    Deliver({0x32, 0x7F});
+    Deliver({0x44, 0x7F});
+    ASSERT_EQ(exchange.m_state.g_nHandshake, 2);
+    const auto lastStep = clock.Now();
+    for (const Bytes& burst : {Bytes{0x44, 0x7F}, Bytes{0x44, 0x7F}, Bytes{0x13}, {0x6F}}) {
+        rig.RunFor(20ms);
+        Deliver(burst);
+    }
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(clock.Now() - lastStep, 100ms);
+    EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kTimeout)});
+}
+
 TEST_F(LinkTimers, ExpiryAfterAWriteRefusalAddsNoMessageButUnlocksAgain) {
     exchange.OnWriteToRadio();
     Deliver({0x32, 0xFF});

@@ -5,6 +5,7 @@
 #include "RadioPlan.h"
 #include "ScriptedLinkFixture.h"
 #include "link/LinkMessages.h"
+#include "plan/FileCommands.h"
 
 using namespace merlin;
 using namespace merlin::test;
@@ -17,8 +18,7 @@ struct FaultCase {
     bool pace;
     bool write;
     std::string_view message;
-    std::chrono::milliseconds settle; // for answers still on their way after the end
-    bool persists = false;            // the fault acts on every exchange, not the first only
+    bool persists = false; // the fault acts on every exchange, not the first only
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -33,6 +33,16 @@ sim::RadioFaults Silent() {
 sim::RadioFaults EchoOnly() {
     sim::RadioFaults f;
     f.echoOnly = true;
+    return f;
+}
+sim::RadioFaults Chatter() {
+    sim::RadioFaults f;
+    f.chatter = true;
+    return f;
+}
+sim::RadioFaults AnswerSevenF() {
+    sim::RadioFaults f;
+    f.answer7f = true;
     return f;
 }
 sim::RadioFaults At(int sim::RadioFaults::*fault, int step) {
@@ -64,15 +74,24 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     rig.line.SwitchOn(c.faults, c.pace);
     FillTable(form.table); // a write that stops part way leaves the radio's plan as it was
     form.SelectPKey(kPlanPKey);
+    const auto start = clock.Now();
     Transfer(c.write);
-    rig.RunFor(c.settle);
+    // Every fault here strikes within the first second; the watchdog then ends the transfer one
+    // period after the radio's last step, however long the line goes on sending.
+    EXPECT_LE(clock.Now() - start, 1s + LinkTiming{}.watchdogPeriod);
+    Sent();
+    // Long enough for answers still on their way, and for the radio to give up the exchange.
+    rig.RunFor(1500ms);
     ExpectOnly(c.message);
+    EXPECT_TRUE(Sent().empty()) << "the program still talks to the radio after the end";
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
 
     // The fault acted on one exchange only, or the radio was mended: the next read goes through.
-    if (c.persists)
+    if (c.persists) {
         rig.line.SwitchOn({}, c.pace);
+        rig.RunFor(100ms); // the bytes still in flight
+    }
     form.prompt.Clear();
     form.table = CMemoryTable();
     Transfer(false);
@@ -86,27 +105,97 @@ using F = sim::RadioFaults;
 INSTANTIATE_TEST_SUITE_P(
     Link, RadioFaults,
     ::testing::Values(
-        FaultCase{"SilentRead", Silent(), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"SilentWrite", Silent(), false, true, LinkText::kTimeout, 0ms},
-        FaultCase{"EchoOnlyRead", EchoOnly(), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"RefusedWriteStart", At(&F::refuse, 1), false, true, LinkText::kPleaseAgain, 0ms},
-        FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout, 0ms},
+        FaultCase{"SilentRead", Silent(), false, false, LinkText::kTimeout},
+        FaultCase{"SilentWrite", Silent(), false, true, LinkText::kTimeout},
+        FaultCase{"EchoOnlyRead", EchoOnly(), false, false, LinkText::kTimeout},
+        FaultCase{"RefusedWriteStart", At(&F::refuse, 1), false, true, LinkText::kPleaseAgain},
+        FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout},
         FaultCase{"RefusedModelStepRetries", At(&F::refuse, 3), false, false,
-                  LinkText::kUploadComplete, 0ms},
+                  LinkText::kUploadComplete},
         FaultCase{"ModelStepAlwaysRefused", Always(At(&F::refuse, 3)), false, false,
-                  LinkText::kTimeout, 0ms, true},
-        FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"RefusedFrame", At(&F::refuse, 4), false, true, LinkText::kTimeout, 0ms},
-        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kChecksumError,
-                  0ms},
-        FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout,
-                  0ms},
-        FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout, 1500ms},
-        FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout, 0ms},
-        FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout, 0ms},
-        FaultCase{"PacedRead", {}, true, false, LinkText::kUploadComplete, 0ms}),
+                  LinkText::kTimeout, true},
+        FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout},
+        FaultCase{"RefusedFrame", At(&F::refuse, 4), false, true, LinkText::kTimeout},
+        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kChecksumError},
+        FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout},
+        FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout},
+        FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout},
+        FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout},
+        FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout},
+        FaultCase{"ChatteringLineRead", Chatter(), false, false, LinkText::kTimeout, true},
+        FaultCase{"ChatteringLineWrite", Chatter(), false, true, LinkText::kTimeout, true},
+        FaultCase{"SevenFToEverythingRead", Always(AnswerSevenF()), false, false,
+                  LinkText::kTimeout, true},
+        FaultCase{"SevenFToEverythingWrite", Always(AnswerSevenF()), false, true,
+                  LinkText::kTimeout, true},
+        FaultCase{"PacedRead", {}, true, false, LinkText::kUploadComplete}),
     [](const auto& fault) { return fault.param.name; });
+
+// The steps feed the watchdog: a read and a write that last several of its periods, with each
+// step well within one, run to their end.
+class ShortWatchdog : public ScriptedLinkTest {
+protected:
+    static constexpr auto kPeriod = 200ms;
+    ShortWatchdog() : ScriptedLinkTest({kPeriod, 200ms}) {}
+};
+
+TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
+    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.SwitchOn({}, true);
+    FillTable(form.table);
+    form.SelectPKey(kPlanPKey);
+    for (const bool write : {true, false}) {
+        form.prompt.Clear();
+        const auto start = clock.Now();
+        write ? exchange.OnWriteToRadio() : exchange.OnReadFromRadio();
+        ASSERT_TRUE(rig.RunTransfer());
+        EXPECT_GT(clock.Now() - start, 3 * kPeriod);
+        EXPECT_EQ(form.prompt.Texts(),
+                  std::vector<std::string>{std::string(write ? LinkText::kDownloadComplete
+                                                             : LinkText::kUploadComplete)});
+        rig.RunFor(1500ms); // the radio gives up the finished exchange
+    }
+    ExpectPlanIn(form.table);
+}
+
+// A radio of a model the list has no entry for: its byte, not the list's empty selection, goes
+// into the file and back to the radio, and with it the tones, which a plan of an unknown model
+// would not show.
+TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
+    sim::CRadioModel original;
+    original.LoadPlan(RadioPlan(), kPlanPKey);
+    original.model = 1;
+    rig.line.radio = original;
+    rig.line.SwitchOn();
+    exchange.OnReadFromRadio();
+    ASSERT_TRUE(rig.RunTransfer());
+    ASSERT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{std::string(LinkText::kUploadComplete)});
+    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(plan.m_ModelIndex, 1);
+
+    const std::string path = dir / "radio.mrl";
+    ASSERT_TRUE(plan.StoreTable(form.table, form));
+    ASSERT_TRUE(SavePlanFile(path, plan, form.panel).Ok());
+
+    // Opened into a form that shows nothing of it, then written to a radio with a plan of its own.
+    plan = CChannelPlan();
+    plan.ResetPlan();
+    form.table = CMemoryTable();
+    form.panel = COptionPanel::StartUp(plan);
+    ASSERT_TRUE(OpenPlanFile(path, plan, form.panel, form.table, form).Ok());
+    EXPECT_EQ(plan.m_ModelIndex, 1);
+    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    ExpectPlanIn(form.table);
+    rig.line.radio = sim::CRadioModel();
+    form.prompt.Clear();
+    exchange.OnWriteToRadio();
+    ASSERT_TRUE(rig.RunTransfer());
+    EXPECT_EQ(form.prompt.Texts(),
+              std::vector<std::string>{std::string(LinkText::kDownloadComplete)});
+    EXPECT_EQ(rig.line.radio.model, 1);
+    EXPECT_EQ(rig.line.radio.DumpText(), original.DumpText());
+}
 
 // The scripted line's own faults: a device that takes part of what is written and then fails,
 // and one that is unplugged mid-transfer. Both end with the timeout, and the table unlocks.
