@@ -392,34 +392,12 @@ std::string WriteCsvPlan(const CsvChannels& channels) {
             cross = "->Tone";
             cTone = ToneText(c.decode);
         }
+        // Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,
+        // DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, and six empty columns.
         const std::string location = std::to_string(c.location);
-        const std::string fields[] = {location,
-                                      "P" + location,
-                                      SixDecimals(c.word),
-                                      "",
-                                      "0.000000", // .. Offset
-                                      tone,
-                                      rTone,
-                                      cTone,
-                                      "023",
-                                      "NN", // .. DtcsPolarity
-                                      "023",
-                                      cross,
-                                      "FM",
-                                      "5.00",               // .. TStep
-                                      c.scanned ? "" : "S", // Skip
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      ""}; // Power .. DVCODE
-        for (const std::string& field : fields) {
-            if (&field != fields)
-                out += ',';
-            out += field;
-        }
-        out += "\r\n";
+        out += location + ",P" + location + "," + SixDecimals(c.word) + ",,0.000000," + tone + "," +
+               rTone + "," + cTone + ",023,NN,023," + cross + ",FM,5.00," + (c.scanned ? "" : "S") +
+               ",,,,,,\r\n";
     }
     return out;
 }
