@@ -56,6 +56,9 @@ public:
     // port did not open: the window logs it and shows it in the status bar, the command-line
     // tool prints it.
     virtual void ReportProblem(std::string_view text) = 0;
+
+    // A read has filled the table and the lists, just before "UPLOAD COMPLETE" is shown.
+    virtual void OnReadComplete() {}
 };
 
 } // namespace merlin

@@ -160,6 +160,7 @@ void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     }
     m_form.RedrawTable();
     m_form.ShowControls();
+    m_form.OnReadComplete();
     m_form.Prompt().Notice(LinkText::kUploadComplete);
     ++m_nFrame;
 }

@@ -126,6 +126,14 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
     return {path, {}};
 }
 
+BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
+                        const COptionPanel& panel, int comNumber, std::time_t when) {
+    const BackupFolder folder = MakeBackupFolder();
+    if (folder.path.empty())
+        return {{}, folder.problem};
+    return SaveBackup(folder.path, plan, table, panel, when, comNumber);
+}
+
 std::string BackupFailure(const std::string& problem) {
     return "Backup not saved: " + problem;
 }

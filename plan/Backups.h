@@ -51,6 +51,11 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
                         const IChannelTable& table, const COptionPanel& panel, std::time_t when,
                         int comNumber);
 
+// The backup of a successful read: the folder of this process's environment, then SaveBackup.
+BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
+                        const COptionPanel& panel, int comNumber,
+                        std::time_t when = std::time(nullptr));
+
 // The line to show for a backup that failed.
 std::string BackupFailure(const std::string& problem);
 

@@ -481,8 +481,8 @@ DataFileResult WriteCsvFile(const std::string& path, std::string_view text) {
     return {DataFileStatus::WriteError, written.error};
 }
 
-std::string CsvRefusal(const std::string& fileName, std::span<const std::string> problems) {
-    std::string text = "\"" + fileName + "\" was not imported:";
+std::string CsvRefusal(std::string_view heading, std::span<const std::string> problems) {
+    std::string text(heading);
     for (const auto& p : problems)
         text += "\n" + p;
     return text;

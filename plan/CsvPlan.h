@@ -88,8 +88,9 @@ CsvFile ReadCsvFile(const std::string& path);
 // Replaces the file whole; CantMake or WriteError as Save reports them.
 DataFileResult WriteCsvFile(const std::string& path, std::string_view text);
 
-// The lines a user sees when a list is refused: the file's name, then one line per problem.
-std::string CsvRefusal(const std::string& fileName, std::span<const std::string> problems);
+// The lines a user sees when a list is refused: the heading (such as "\"in.csv\" was not
+// imported:"), then one line per problem.
+std::string CsvRefusal(std::string_view heading, std::span<const std::string> problems);
 inline constexpr std::string_view kCsvTooLarge = "too large for a channel list";
 
 } // namespace merlin

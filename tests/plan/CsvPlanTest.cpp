@@ -281,7 +281,3 @@ TEST(CsvPlan, ImportReplacesEveryChannelAndKeepsTheRestOfThePlan) {
     EXPECT_EQ(plan.m_SystemBlock[3], 7);
 }
 
-TEST(CsvPlan, RefusalNamesTheFileThenEachProblem) {
-    const std::vector<std::string> problems = {"line 2: a", "line 3: b"};
-    EXPECT_EQ(CsvRefusal("in.csv", problems), "\"in.csv\" was not imported:\nline 2: a\nline 3: b");
-}

@@ -7,7 +7,9 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
+#include "plan/Backups.h"
 #include "plan/FileCommands.h"
+#include "plan/PlanCompare.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +62,36 @@ struct CRadioSession {
         return form.prompt.Saw(complete) && !form.prompt.SawError();
     }
 };
+
+// The data file a verify compares the radio with, opened before the radio is talked to.
+struct COpenedPlan {
+    CChannelPlan plan;
+    CCliForm form{plan};
+    DataFileResult result;
+
+    explicit COpenedPlan(const std::string& path)
+        : result(OpenPlanFile(path, plan, form.panel, form.table, form)) {
+        if (!result.Ok())
+            std::cerr << result.Diagnostic(plan.m_FileName) << '\n';
+    }
+};
+
+// Prints a line per difference between the radio just read and the file: 0 when there is none.
+int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path) {
+    const auto lines = ComparePlans(
+        {radio.form.table, radio.form.panel.selection[kPKeyOption], radio.plan.m_ModelIndex,
+         "radio"},
+        {file.form.table, file.form.panel.selection[kPKeyOption], file.plan.m_ModelIndex, "file"});
+    for (const auto& line : lines)
+        std::cout << line << '\n';
+    std::cout << std::flush;
+    if (!lines.empty()) {
+        std::cerr << "merlin-cli: the radio differs from " << path << '\n';
+        return kExitDiffers;
+    }
+    std::cerr << "merlin-cli: the radio agrees with " << path << '\n';
+    return 0;
+}
 } // namespace
 
 PromptAnswer CStderrPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons) {
@@ -107,20 +139,46 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
     s.exchange.OnReadFromRadio();
     if (!s.Finish(LinkText::kUploadComplete))
         return 1;
+    const BackupResult backup =
+        BackUpRead(s.plan, s.form.table, s.form.panel, s.exchange.ComPort() + 1);
+    if (!backup.Ok())
+        std::cerr << "merlin-cli: " << BackupFailure(backup.problem) << '\n';
     // Save, as the window's Save does it; the file may have appeared during the transfer.
     s.plan.StoreTable(s.form.table, s.form);
     return SaveAs(path, force, s.form.plan, s.form.panel);
 }
 
-int RunWrite(const std::string& path, std::optional<int> port) {
+int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
     CRadioSession s(port);
     const DataFileResult r = OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
     if (!r.Ok()) {
         std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
         return 1;
     }
+    std::optional<COpenedPlan> file;
+    if (verify && !file.emplace(path).result.Ok())
+        return 1;
     s.exchange.OnWriteToRadio();
-    return s.Finish(LinkText::kDownloadComplete) ? 0 : 1;
+    if (!s.Finish(LinkText::kDownloadComplete))
+        return 1;
+    if (!verify)
+        return 0;
+    // Read back on the same link; this read is no backup.
+    s.exchange.OnReadFromRadio();
+    if (!s.Finish(LinkText::kUploadComplete))
+        return 1;
+    return ReportComparison(s, *file, path);
+}
+
+int RunVerify(const std::string& path, std::optional<int> port) {
+    const COpenedPlan file(path);
+    if (!file.result.Ok())
+        return 1;
+    CRadioSession s(port);
+    s.exchange.OnReadFromRadio();
+    if (!s.Finish(LinkText::kUploadComplete))
+        return 1;
+    return ReportComparison(s, file, path);
 }
 
 int RunSearch() {

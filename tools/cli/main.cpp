@@ -1,6 +1,7 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "CliForm.h"
+#include "CsvVerbs.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
@@ -87,19 +88,57 @@ int main(int argc, char** argv) {
     bool readForce = false;
     auto* cmdRead = app.add_subcommand(
         "read", "Read the radio on the configured port (Read from Radio), then save what it "
-                "holds to a data file as Save does; an existing file is replaced only with "
-                "--force, and refused before anything is read");
+                "holds to a data file as Save does, and a copy to the backup folder; an existing "
+                "file is replaced only with --force, and refused before anything is read");
     cmdRead->add_option("FILE", readPath, "data file to write")->required();
     AddPortOption(*cmdRead, readPort);
     AddForceOption(*cmdRead, readForce);
 
     std::string writePath;
     std::optional<int> writePort;
+    bool writeVerify = false;
     auto* cmdWrite = app.add_subcommand(
         "write", "Open a data file as Open does, then write it to the radio on the configured "
                  "port (Write to Radio)");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
     AddPortOption(*cmdWrite, writePort);
+    cmdWrite->add_flag("--verify", writeVerify,
+                       "read the radio back after the write and compare it with the file, as "
+                       "verify does");
+
+    std::string verifyPath;
+    std::optional<int> verifyPort;
+    auto* cmdVerify = app.add_subcommand(
+        "verify", "Read the radio and compare its channels, P-key function and model with a data "
+                  "file's: exit status 0 when they agree, 2 with one line per difference on "
+                  "standard output (such as \"P3 FREQUENCY 27.0000 (radio) 27.0050 (file)\"); "
+                  "this read makes no backup");
+    cmdVerify->add_option("FILE", verifyPath, "data file to compare with")->required();
+    AddPortOption(*cmdVerify, verifyPort);
+
+    std::string exportPlan, exportCsv;
+    bool exportForce = false;
+    auto* cmdExport = app.add_subcommand(
+        "export", "Write a data file's channels to a CSV file, one row per channel with a "
+                  "frequency, in the column layout of the common radio programmers; an existing "
+                  "file is replaced only with --force");
+    cmdExport->add_option("FILE", exportPlan, "data file to read")->required();
+    cmdExport->add_option("CSV", exportCsv, "CSV file to write")->required();
+    AddForceOption(*cmdExport, exportForce);
+
+    std::string importCsv, importPlan;
+    std::optional<std::string> importBase;
+    bool importForce = false;
+    auto* cmdImport = app.add_subcommand(
+        "import", "Read a CSV file of channels (columns by name, in any order) into a new plan "
+                  "and save it as Save does; a file with any bad row is refused whole, each bad "
+                  "row named with the reason, and nothing is written");
+    cmdImport->add_option("CSV", importCsv, "CSV file to read")->required();
+    cmdImport->add_option("FILE", importPlan, "data file to write")->required();
+    cmdImport->add_option("--base", importBase,
+                          "start from this data file's options, P-key function and model instead "
+                          "of a new plan's");
+    AddForceOption(*cmdImport, importForce);
 
     auto* cmdSearch = app.add_subcommand(
         "search", "Search the ports for the radio (Auto Search), from COM1 upwards; on success "
@@ -110,7 +149,10 @@ int main(int argc, char** argv) {
                "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
                "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
                "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
-               "Successful connection!! without an error.");
+               "Successful connection!! without an error.\n"
+               "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
+               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
+               "kept.");
 
     CLI11_PARSE(app, argc, argv);
 
@@ -121,7 +163,13 @@ int main(int argc, char** argv) {
     if (*cmdRead)
         return RunRead(readPath, readPort, readForce);
     if (*cmdWrite)
-        return RunWrite(writePath, writePort);
+        return RunWrite(writePath, writePort, writeVerify);
+    if (*cmdVerify)
+        return RunVerify(verifyPath, verifyPort);
+    if (*cmdExport)
+        return RunExport(exportPlan, exportCsv, exportForce);
+    if (*cmdImport)
+        return RunImport(importCsv, importPlan, importBase, importForce);
     if (*cmdSearch)
         return RunSearch();
     return 1;
