@@ -26,6 +26,10 @@ enum CommandId : int {
     ID_TOOLBAR_EXIT = 32779,
     ID_PORT_AUTO_SEARCH = 32784,
     ID_PORT_AUTO_STOP = 32785,
+    ID_FILE_OPEN_BACKUP = 32801,
+    ID_FILE_IMPORT_CSV = 32802,
+    ID_FILE_EXPORT_CSV = 32803,
+    ID_PROGRAM_VERIFY = 32804,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -61,6 +65,14 @@ constexpr CommandString CommandStringOf(int id) {
         return {"ComPort to search for.", {}};
     case ID_PORT_AUTO_STOP:
         return {"ComPort to stop for.", {}};
+    case ID_FILE_OPEN_BACKUP:
+        return {"Open a copy of a plan read from the radio", {}};
+    case ID_FILE_IMPORT_CSV:
+        return {"Import a channel list from a CSV file", {}};
+    case ID_FILE_EXPORT_CSV:
+        return {"Export the channel table to a CSV file", {}};
+    case ID_PROGRAM_VERIFY:
+        return {"Compare the radio with the active data", {}};
     default:
         return {};
     }

@@ -11,6 +11,7 @@ class CKSDoc {
 public:
     bool OnNewDocument() {
         m_nValue = 0;
+        m_bModified = false;
         return true;
     }
     // A file named on the command line: its first four bytes, little-endian, become the integer.
@@ -19,8 +20,12 @@ public:
 
     std::int32_t Value() const { return m_nValue; }
 
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_bModified; }
+
 private:
     std::int32_t m_nValue = 0;
+    bool m_bModified = false;
 };
 
 } // namespace merlin

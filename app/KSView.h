@@ -27,7 +27,9 @@ class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
 class CMainFrame;
+class CRadioVerify;
 class IFileDialogs;
+struct FileDialogSpec;
 
 inline constexpr int IDC_GRID = 1013;
 
@@ -51,6 +53,11 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    // A backup of a read, a channel list in or out, the radio against the table.
+    void OnFileOpenBackup();
+    void OnFileImportCsv();
+    void OnFileExportCsv();
+    void OnProgramVerify();
     void OnExit();
     void OnOptionListChange(int index);
 
@@ -115,6 +122,7 @@ private:
     void EnableTransferControls(bool enable) override;
     void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }
+    void OnReadComplete() override;
 
     // The channel table.
     bool BuildChannelTable();
@@ -128,6 +136,11 @@ private:
     void MakePlainCell();
     bool TrackingListCell() const;
     void SelectCell(int row, int column);
+
+    void OpenPlanFrom(const FileDialogSpec& dialog);
+    // Gives the line back to the form's own exchange after a verify; before anything else of
+    // the link runs.
+    void ReleaseVerify();
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -148,6 +161,10 @@ private:
     CRealClock m_clock{m_ui};
     CSerialLink m_port;
     std::unique_ptr<CLinkExchange> m_pLink;
+    // The line and clock the link uses, and the verify that borrows them.
+    CLinkTransport* m_pLine = nullptr;
+    ILinkClock* m_pLinkClock = nullptr;
+    std::unique_ptr<CRadioVerify> m_pVerify;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
     int m_nPKeyAtLock = COptionPanel::kNone;

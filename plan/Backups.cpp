@@ -56,8 +56,11 @@ BackupFolder MakeBackupFolder(const BackupHome& home) {
         return {{}, "there is no home folder to keep it in"};
     if (IsFolder(home.folder))
         return {home.folder, {}};
-    if (!IsFolder(home.base))
-        return {{}, home.base + " does not exist"};
+    if (!IsFolder(home.base)) {
+        struct stat st {};
+        const bool there = ::stat(home.base.c_str(), &st) == 0;
+        return {{}, home.base + (there ? " is not a folder" : " does not exist")};
+    }
     // Each missing folder between the base and the backups, private as the data home should be.
     for (std::size_t at = home.base.size() + 1; at <= home.folder.size(); ++at) {
         if (at != home.folder.size() && home.folder[at] != '/')

@@ -104,7 +104,13 @@ TEST(Backups, TheFolderIsMadeOnlyUnderAHomeThatExists) {
     const BackupFolder blocked =
         MakeBackupFolder(FindBackupHome((dir / "file/data").c_str(), nullptr));
     EXPECT_EQ(blocked.path, "");
-    EXPECT_NE(blocked.problem, "");
+    EXPECT_EQ(blocked.problem, dir / "file" + " is not a folder");
+    fs::create_directory(dir / "data2");
+    Touch(dir / "data2/merlin");
+    const BackupFolder inTheWay =
+        MakeBackupFolder(FindBackupHome((dir / "data2").c_str(), nullptr));
+    EXPECT_EQ(inTheWay.path, "");
+    EXPECT_EQ(inTheWay.problem, dir / "data2/merlin/backups" + ": Not a directory");
 }
 
 TEST(Backups, NamesFollowTheirPattern) {
