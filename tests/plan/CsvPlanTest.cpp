@@ -280,4 +280,3 @@ TEST(CsvPlan, ImportReplacesEveryChannelAndKeepsTheRestOfThePlan) {
     EXPECT_EQ(plan.m_freqencyAdjust, 99u);
     EXPECT_EQ(plan.m_SystemBlock[3], 7);
 }
-
