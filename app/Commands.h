@@ -27,6 +27,10 @@ enum CommandId : int {
     ID_PORT_AUTO_SEARCH = 32784,
     ID_PORT_AUTO_STOP = 32785,
     ID_PORT_CHOOSE = 32790,
+    ID_FILE_OPEN_BACKUP = 32801,
+    ID_FILE_IMPORT_CSV = 32802,
+    ID_FILE_EXPORT_CSV = 32803,
+    ID_PROGRAM_VERIFY = 32804,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -64,6 +68,14 @@ constexpr CommandString CommandStringOf(int id) {
         return {"ComPort to stop for.", {}};
     case ID_PORT_CHOOSE:
         return {"Choose the port the radio is on from the list of ports.", {}};
+    case ID_FILE_OPEN_BACKUP:
+        return {"Open a copy of a plan read from the radio", {}};
+    case ID_FILE_IMPORT_CSV:
+        return {"Import a channel list from a CSV file", {}};
+    case ID_FILE_EXPORT_CSV:
+        return {"Export the channel table to a CSV file", {}};
+    case ID_PROGRAM_VERIFY:
+        return {"Compare the radio with the active data", {}};
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "app/FileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -48,8 +49,12 @@ std::optional<std::string> CQtFileDialogs::Ask(const FileDialogSpec& spec, QWidg
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromLatin1(
         spec.defaultExtension.data(), static_cast<qsizetype>(spec.defaultExtension.size())));
-    dialog.setDirectory(m_lastFolder.empty() ? QDir::currentPath()
-                                             : QString::fromStdString(m_lastFolder));
+    if (!spec.folder.empty())
+        dialog.setDirectory(QFile::decodeName(
+            QByteArray(spec.folder.data(), static_cast<qsizetype>(spec.folder.size()))));
+    else
+        dialog.setDirectory(m_lastFolder.empty() ? QDir::currentPath()
+                                                 : QString::fromStdString(m_lastFolder));
     if (!spec.initialName.empty())
         dialog.selectFile(QString::fromStdString(std::string(spec.initialName)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -19,6 +19,8 @@ struct FileDialogSpec {
     std::string_view filter;
     std::string_view defaultExtension;
     std::string_view initialName;
+    // The folder the dialog starts in; empty for the one last chosen.
+    std::string_view folder = {};
 
     // Open: the chosen file must exist. Save: replacing an existing file is confirmed first.
     friend bool operator==(const FileDialogSpec&, const FileDialogSpec&) = default;
@@ -28,6 +30,10 @@ inline constexpr FileDialogSpec kOpenPlanDialog = {
     FileDialogSpec::Mode::Open, "Merlin Files (*.mrl)|*.mrl|All Files (*.*)|*.*||", "mrl", "*.mrl"};
 inline constexpr FileDialogSpec kSavePlanDialog = {FileDialogSpec::Mode::Save,
                                                    "Merlin Files (*.mrl)|*.mrl||", "mrl", ""};
+inline constexpr FileDialogSpec kImportCsvDialog = {
+    FileDialogSpec::Mode::Open, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||", "csv", "*.csv"};
+inline constexpr FileDialogSpec kExportCsvDialog = {FileDialogSpec::Mode::Save,
+                                                    "CSV Files (*.csv)|*.csv||", "csv", ""};
 
 // "A (*.a)|*.a|B|*.b;*.c||" as Qt name filters: "A (*.a)", "B (*.b *.c)". A description that
 // does not show its patterns gets them appended.

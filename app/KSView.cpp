@@ -5,6 +5,7 @@
 #include "app/KSDoc.h"
 #include "app/KSViewTexts.h"
 #include "app/MainFrm.h"
+#include "app/RadioVerify.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
 #include "plan/FileCommands.h"
@@ -36,8 +37,10 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
     // The option lists start as the form's template has them: filled, nothing selected.
     m_panel.selection.fill(COptionPanel::kNone);
     m_panel.model = COptionPanel::kNone;
+    m_pLine = line ? line : &m_port;
+    m_pLinkClock = clock ? clock : &m_clock;
     m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
-                                              line ? *line : m_port, clock ? *clock : m_clock);
+                                              *m_pLine, *m_pLinkClock);
     m_pLink->LoadPortConfig();
     m_plan.ResetPlan();
     m_pLink->ResetTransferBookkeeping();
@@ -48,6 +51,7 @@ CKSView::~CKSView() {
     qApp->removeEventFilter(this);
     // The link's threads reach the form: they end before anything of it goes.
     m_ui.Close();
+    m_pVerify.reset();
     m_pLink.reset();
     m_pGrid.reset();
 }
@@ -168,7 +172,7 @@ void CKSView::AfterFirstPaint() {
 }
 
 void CKSView::OpenPortAtStart() {
-    if (TransferLocked() || m_pLink->IsSearching())
+    if (TransferLocked() || m_pLink->IsSearching() || (m_pVerify && m_pVerify->HoldsLine()))
         return; // a command got there first and opened what it needs
     // Nothing is open yet, so there is no port to let settle before opening it.
     m_pLink->EndLinkExchange();
@@ -199,18 +203,35 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_FILE_SAVE:
         OnFileSave();
         return true;
+    case ID_FILE_OPEN_BACKUP:
+        OnFileOpenBackup();
+        return true;
+    case ID_FILE_IMPORT_CSV:
+        OnFileImportCsv();
+        return true;
+    case ID_FILE_EXPORT_CSV:
+        OnFileExportCsv();
+        return true;
     case ID_PROGRAM_READ:
     case ID_TOOLBAR_READ:
         OnReadFromRadio();
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
+        if (!TransferLocked())
+            ReleaseVerify();
         m_pLink->OnWriteToRadio();
         return true;
+    case ID_PROGRAM_VERIFY:
+        OnProgramVerify();
+        return true;
     case ID_PORT_AUTO_SEARCH:
+        if (!TransferLocked())
+            ReleaseVerify();
         m_pLink->OnAutoSearch();
         return true;
     case ID_PORT_AUTO_STOP:
+        ReleaseVerify();
         m_pLink->OnAutoStop();
         return true;
     case ID_PORT_CHOOSE:
@@ -329,12 +350,16 @@ void CKSView::OnFileNew() {
 }
 
 void CKSView::OnFileOpen() {
+    OpenPlanFrom(kOpenPlanDialog);
+}
+
+void CKSView::OpenPlanFrom(const FileDialogSpec& dialog) {
     if (TransferLocked())
         return;
     m_pLink->RequestStop();
     if (!SaveModified())
         return;
-    if (const auto path = m_dialogs.Ask(kOpenPlanDialog, this))
+    if (const auto path = m_dialogs.Ask(dialog, this))
         OpenFile(*path);
 }
 
@@ -354,6 +379,7 @@ void CKSView::OpenFile(const std::string& path) {
 void CKSView::OnReadFromRadio() {
     if (TransferLocked())
         return;
+    ReleaseVerify();
     // Before the link's own question about an unfinished edit.
     m_pLink->RequestStop();
     if (SaveModified())
@@ -395,6 +421,7 @@ void CKSView::OnExit() {
 bool CKSView::OnClose() {
     if (!SaveModified())
         return false;
+    ReleaseVerify();
     m_pLink->EndLinkExchange();
     m_pLink->RequestStop();
     return true;
@@ -421,6 +448,7 @@ bool CKSView::eventFilter(QObject* watched, QEvent* event) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.
         for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
             if (w == this) {
+                ReleaseVerify();
                 m_pLink->OnAutoStop();
                 break;
             }

@@ -27,7 +27,9 @@ class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
 class CMainFrame;
+class CRadioVerify;
 class IFileDialogs;
+struct FileDialogSpec;
 
 inline constexpr int IDC_GRID = 1013;
 
@@ -53,6 +55,11 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnReadFromRadio();
+    // A backup of a read, a channel list in or out, the radio against the table.
+    void OnFileOpenBackup();
+    void OnFileImportCsv();
+    void OnFileExportCsv();
+    void OnProgramVerify();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
@@ -146,6 +153,11 @@ private:
     // An open in-place edit holds a text other than its cell's.
     bool OpenEditChangesCell() const;
 
+    void OpenPlanFrom(const FileDialogSpec& dialog);
+    // Gives the line back to the form's own exchange after a verify; before anything else of
+    // the link runs.
+    void ReleaseVerify();
+
     void BuildControls();
     CMainFrame* Frame() const;
     void SetTitle(const std::string& title);
@@ -167,6 +179,10 @@ private:
     CRealClock m_clock{m_ui};
     CSerialLink m_port;
     std::unique_ptr<CLinkExchange> m_pLink;
+    // The line and clock the link uses, and the verify that borrows them.
+    CLinkTransport* m_pLine = nullptr;
+    ILinkClock* m_pLinkClock = nullptr;
+    std::unique_ptr<CRadioVerify> m_pVerify;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
     int m_nPKeyAtLock = COptionPanel::kNone;

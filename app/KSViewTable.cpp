@@ -143,10 +143,6 @@ bool CKSView::OpenEditChangesCell() const {
     return false;
 }
 
-void CKSView::OnReadComplete() {
-    m_doc.SetModifiedFlag(false);
-}
-
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {
     if (nm.hdr.idFrom != IDC_GRID)
         return 0;

@@ -26,6 +26,11 @@ inline constexpr std::string_view kTotalFrequencyRange =
 inline constexpr std::string_view kFrequencyError = "Frequency is out of range or Not step 5.0Khz";
 inline constexpr std::string_view kSaveChanges =
     "The channel plan has been changed.\nDo you want to save the changes?";
+inline constexpr std::string_view kVerifyAgrees = "The radio agrees with the table.";
+inline constexpr std::string_view kVerifyDiffers = "The radio differs from the table:";
+inline constexpr std::string_view kExportRefused = "The table was not exported:";
+inline constexpr std::string_view kBackupSaved = "Backup saved as ";
+inline constexpr std::string_view kNoBackupFolder = "No backup folder: ";
 
 // The status line's help for the tracked column; nothing where it stays as it is.
 inline std::optional<std::string_view> ColumnHelp(int column, std::uint8_t model) {

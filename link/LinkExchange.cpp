@@ -16,6 +16,11 @@ CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher&
     : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing) {
     m_pSentBytes.reserve(kMaxBurst);
     m_pRecvBytes.reserve(2 * kMaxBurst);
+    AttachTransport();
+    m_state.g_hLinkWnd = &m_ui;
+}
+
+void CLinkExchange::AttachTransport() {
     m_pComm->SetReceiver([this](std::stop_token cancel) {
         IUiDispatcher* window = m_state.g_hLinkWnd.load();
         return window && window->RunAndWait([this] { OnLinkData(); }, cancel);
@@ -27,7 +32,6 @@ CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher&
             window->RunAndWait(
                 [this, message = std::string(text)] { m_form.Prompt().Notice(message); }, cancel);
     });
-    m_state.g_hLinkWnd = &m_ui;
 }
 
 CLinkExchange::~CLinkExchange() {

@@ -104,6 +104,10 @@ public:
     // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
     void OnLinkData();
 
+    // Makes this exchange the one the transport delivers to, as the constructor does. Only while
+    // the transport is closed: another exchange on the same line has let go of it.
+    void AttachTransport();
+
     void LoadPortConfig();
     // The configured port index (COM number - 1), as loaded, found by a search or set here.
     int ComPort() const { return m_state.g_nComPort; }

@@ -54,7 +54,8 @@ public:
     virtual void CommitOpenEdit() = 0;
     // Points the user at a cell: the window selects it, the command-line tool names its channel.
     virtual void SelectCell(int row, int column) = 0;
-    // A read has filled the table and the lists with what the radio holds.
+    // A read has filled the table and the lists with what the radio holds, just before
+    // "UPLOAD COMPLETE" is shown.
     virtual void OnReadComplete() = 0;
 
     // Enables or disables the alignment spins 1110, 1030, 1032 and the model list 1036; the

@@ -49,6 +49,7 @@ struct AppFixture : QtFixture {
 
     void Start(const std::string& ports) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
         EXPECT_TRUE(app.InitInstance({}));
         frame = app.MainFrame();

@@ -121,6 +121,8 @@ struct UnsavedWork : AppFixture {
         const auto command = [this](int id) { return [this, id] { frame->OnCommand(id); }; };
         return {{"New", command(ID_FILE_NEW)},
                 {"Open", command(ID_FILE_OPEN)},
+                {"Open Backup", command(ID_FILE_OPEN_BACKUP)},
+                {"Import CSV", command(ID_FILE_IMPORT_CSV)},
                 {"Ctrl+R", [this] { QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier); }},
                 {"Uplaod", command(ID_TOOLBAR_READ)},
                 {"File > Exit", command(ID_APP_EXIT)},

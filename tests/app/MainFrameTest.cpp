@@ -42,7 +42,11 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
         const char* text;
         const char* key;
     } items[] = {{ID_FILE_OPEN, "&Open...", "Ctrl+O"},
+                 {ID_FILE_OPEN_BACKUP, "Open Backup...", ""},
                  {ID_FILE_SAVE, "&Save", "Ctrl+S"},
+                 {ID_FILE_IMPORT_CSV, "Import CSV...", ""},
+                 {ID_FILE_EXPORT_CSV, "Export CSV...", ""},
+                 {ID_PROGRAM_VERIFY, "Verify with Radio", ""},
                  {ID_APP_EXIT, "E&xit", ""},
                  {ID_PROGRAM_READ, "&Read from Radio", "Ctrl+R"},
                  {ID_PROGRAM_WRITE, "Write to Radio", "Ctrl+W"},

@@ -85,7 +85,51 @@ else
     skip "permissions as an ordinary user" "$user_ok"
 fi
 
-check "help names the verbs" bash -c "'$cli' --help | grep -q show"
+# Channel lists. A list with every tone rule, as the common radio programmers write it; import
+# then export gives it back unchanged.
+header='Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE'
+printf '%s\r\n' "$header" \
+    '0,P0,26.965000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' \
+    '1,P1,27.185000,,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,S,,,,,,' \
+    '4,P4,28.000000,,0.000000,TSQL,88.5,250.3,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' \
+    '5,P5,29.995000,,0.000000,Cross,100.0,77.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' \
+    '9,P9,26.300000,,0.000000,Cross,88.5,91.5,023,NN,023,->Tone,FM,5.00,S,,,,,,' >"$dir/list.csv"
+check "export of a new plan is the header alone" bash -c "'$cli' export '$dir/a.mrl' '$dir/new.csv' && [ \"\$(cat '$dir/new.csv')\" = \"\$(printf '%s\r' '$header')\" ]"
+check "import of the header alone is the new plan new writes" bash -c "'$cli' import '$dir/new.csv' '$dir/empty.mrl' && cmp '$dir/empty.mrl' '$dir/a.mrl'"
+check "import then export gives the list back" bash -c "'$cli' import '$dir/list.csv' '$dir/list.mrl' && '$cli' export '$dir/list.mrl' '$dir/back.csv' && cmp '$dir/list.csv' '$dir/back.csv'"
+expected=$(printf '%s\n' 'P0	26.9650	None	None	Y' 'P1	27.1850	None	[001]  67.0	N' 'P2		None	None	Y' 'P3		None	None	Y' \
+    'P4	28.0000	[038] 250.3	[038] 250.3	Y' 'P5	29.9950	[004]  77.0	[012] 100.0	Y' 'P6		None	None	Y' 'P7		None	None	Y' \
+    'P8		None	None	Y' 'P9	26.3000	[009]  91.5	None	N' 'PKEY	SCRAMBLE' 'MODEL	ZEN446PMR')
+check "an imported list shows as its channels" bash -c "[ \"\$('$cli' show '$dir/list.mrl')\" = \"\$1\" ]" _ "$expected"
+# A base plan whose P-key function is CH QUICK (byte 154) and whose channels the list replaces.
+cp "$dir/list.mrl" "$dir/base.mrl"
+printf '\x0d' | dd of="$dir/base.mrl" bs=1 seek=154 conv=notrunc 2>/dev/null
+printf 'Frequency,Location\n27.0,3\n' >"$dir/one.csv"
+check "import --base keeps the base's P-key function and replaces every channel" bash -c "
+    '$cli' import --base '$dir/base.mrl' '$dir/one.csv' '$dir/based.mrl' &&
+    '$cli' show '$dir/based.mrl' | grep -qx 'PKEY	CH QUICK' &&
+    [ \"\$('$cli' show '$dir/based.mrl' | cut -f2 | grep -c .)\" = 3 ] && '$cli' show '$dir/based.mrl' | grep -qx 'P3	27.0000	None	None	Y'"
+printf 'Location,Frequency,Tone,rToneFreq,Duplex,Skip\n0,27.0,Tone,88.6,,\n0,31.0,DTCS,,+,P\n' >"$dir/bad.csv"
+check "import refuses a bad list whole, naming each bad line, and writes nothing" bash -c "
+    ! '$cli' import '$dir/bad.csv' '$dir/refused.mrl' 2>'$dir/err' && [ ! -e '$dir/refused.mrl' ] &&
+    [ \"\$(cat '$dir/err')\" = \"\$1\" ]" _ '"bad.csv" was not imported:
+line 2: rToneFreq "88.6" is not one of the radio'"'"'s 38 tones
+line 3: Frequency "31.0" is outside the band, 26.3 to 30.0 MHz
+line 3: Tone "DTCS": the radio has no DTCS
+line 3: Skip "P" is neither empty nor S
+line 3: Duplex "+": the radio sends on the frequency it receives
+line 3: Location 0 is also on line 2'
+check "import reports a list that is not there" bash -c "! '$cli' import '$dir/none.csv' '$dir/x.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't read file. (No such file or directory)\" ] && [ ! -e '$dir/x.mrl' ]"
+check "export reports a plan that is not there" bash -c "! '$cli' export '$dir/none.mrl' '$dir/x.csv' 2>'$dir/err' && grep -q \"^Can't read file.\" '$dir/err' && [ ! -e '$dir/x.csv' ]"
+cp "$dir/notes.orig" "$dir/old.csv"
+cp "$dir/notes.orig" "$dir/old.mrl"
+check "export and import leave an existing file and name it" bash -c "
+    ! '$cli' export '$dir/list.mrl' '$dir/old.csv' 2>'$dir/err' && refused '$dir/old.csv' '$dir/notes.orig' &&
+    ! '$cli' import '$dir/list.csv' '$dir/old.mrl' 2>'$dir/err' && refused '$dir/old.mrl' '$dir/notes.orig'"
+check "export --force replaces the whole file" bash -c "'$cli' export --force '$dir/list.mrl' '$dir/old.csv' && cmp '$dir/old.csv' '$dir/list.csv'"
+check "import --force saves as Save does" bash -c "'$cli' import --force '$dir/list.csv' '$dir/old.mrl' && cmp <('$cli' show '$dir/old.mrl') <('$cli' show '$dir/list.mrl') && [ \$(stat -c %s '$dir/old.mrl') -eq 3000 ]"
+
+check "help names the verbs" bash -c "for verb in show export import verify; do '$cli' --help | grep -q \"^  \$verb \" || exit 1; done"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
 check "--version prints the project's version" bash -c "[ \"\$('$cli' --version)\" = 'merlin-cli $version' ]"
 

@@ -5,6 +5,8 @@ cli=$1
 sim=$2
 dir=$(mktemp -d)
 export XDG_CONFIG_HOME=$dir/config
+export XDG_DATA_HOME=$dir/data
+backups=$dir/data/merlin/backups
 export MERLIN_SERIAL_PORTS=$dir/radio
 simpid=
 start_sim() {
@@ -35,8 +37,32 @@ check "read --force on the port --port names saves the radio's plan over the fil
     [ \$(stat -c %s '$dir/a.mrl') -eq 3000 ] &&
     cmp <(tail -c +2049 '$dir/a.mrl') <(tail -c +2049 '$dir/long.orig')"
 check "write leaves the file's plan in the radio" bash -c "'$cli' write '$dir/a.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && diff <('$cli' show '$dir/a.mrl') '$dir/dump.txt'"
+check "the read left its backup, named after the port, holding what it read" bash -c "
+    [ \"\$(ls '$backups' | wc -l)\" = 1 ] && ls '$backups' | grep -Eqx '[0-9]{8}-[0-9]{6}-COM2\.mrl' &&
+    cmp <('$cli' show '$backups'/*) <('$cli' show '$dir/a.mrl')"
+check "verify of the plan just written agrees, prints nothing and makes no backup" bash -c "
+    '$cli' verify '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
+    grep -qx 'merlin-cli: the radio agrees with $dir/a.mrl' '$dir/err' && [ \"\$(ls '$backups' | wc -l)\" = 1 ]"
+# The same plan with P3 moved and P9 emptied, its P-key function OFF (byte 154).
+"$cli" export "$dir/a.mrl" "$dir/a.csv" && sed -e 's/^3,P3,26.995000/3,P3,27.000000/' -e '/^9,/d' "$dir/a.csv" >"$dir/b.csv" &&
+    "$cli" import --base "$dir/a.mrl" "$dir/b.csv" "$dir/b.mrl" && printf '\x00' | dd of="$dir/b.mrl" bs=1 seek=154 conv=notrunc 2>/dev/null
+check "verify names each difference and fails" bash -c "
+    '$cli' verify '$dir/b.mrl' >'$dir/out' 2>/dev/null; [ \$? = 2 ] && [ \"\$(cat '$dir/out')\" = \"\$1\" ]" _ "P3 FREQUENCY 26.9950 (radio) 27.0000 (file)
+P9 FREQUENCY 27.0550 (radio) empty (file)
+P9 DECODE 233.6 (radio) None (file)
+P9 ENCODE 97.4 (radio) None (file)
+PKEY SCRAMBLE (radio) OFF (file)"
+check "write --verify reads the radio back and finds it agrees" bash -c "
+    '$cli' write --verify '$dir/b.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
+    grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && grep -qx 'merlin-cli: the radio agrees with $dir/b.mrl' '$dir/err' &&
+    '$cli' verify '$dir/b.mrl' >/dev/null 2>&1 && [ \"\$(ls '$backups' | wc -l)\" = 1 ]"
+touch "$dir/blocked"
+check "a backup that cannot be saved is reported and the read still succeeds" bash -c "
+    XDG_DATA_HOME='$dir/blocked/data' '$cli' read --port 0 '$dir/d.mrl' 2>'$dir/err' && cmp <('$cli' show '$dir/d.mrl') <('$cli' show '$dir/b.mrl') &&
+    grep -q '^merlin-cli: Backup not saved: ' '$dir/err'"
 check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1:$dir/radio' '$cli' search 2>'$dir/err')\" = 'COM3	$dir/radio' ] && grep -qx 'Successful connection!!' '$dir/err' && [ \"\$(cat '$dir/config/merlin/Merlin.CFG')\" = 2 ]"
 check "a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' read --port 0 '$dir/c.mrl' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -e '$dir/c.mrl' ]"
+check "verify of a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' verify --port 0 '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -s '$dir/out' ]"
 # An existing file is looked at before the radio is read: the refusal is all that is printed.
 check "read leaves an existing file and names it before the radio is read" bash -c "! '$cli' read --port 0 '$dir/kept.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"merlin-cli: $dir/kept.mrl exists; use --force to replace it\" ] && cmp '$dir/kept.mrl' '$dir/long.orig'"
 check "read refuses a FIFO before the radio is read" bash -c "! timeout 20 '$cli' read --force --port 0 '$dir/fifo.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = \"Can't make file. (not a regular file)\" ]"

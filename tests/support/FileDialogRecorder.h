@@ -15,6 +15,9 @@ class FileDialogRecorder : public IFileDialogs {
 public:
     std::optional<std::string> Ask(const FileDialogSpec& spec, QWidget*) override {
         m_asked.push_back(spec);
+        // A folder is worked out for the one question; the record keeps a copy of its text.
+        m_folders.emplace_back(spec.folder);
+        m_asked.back().folder = m_folders.back();
         if (m_answers.empty())
             return std::nullopt;
         auto a = m_answers.front();
@@ -26,6 +29,7 @@ public:
 
 private:
     std::vector<FileDialogSpec> m_asked;
+    std::deque<std::string> m_folders;
     std::deque<std::optional<std::string>> m_answers;
 };
 

@@ -9,7 +9,9 @@
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
 #include "plan/ChannelTableLayout.h"
+#include "plan/Backups.h"
 #include "plan/FileCommands.h"
+#include "plan/PlanCompare.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,8 +86,13 @@ struct CRadioSession {
         return {true, std::string(complete)};
     }
 
-    // The plan as read, saved as the window's Save saves it.
+    // The plan as read: a copy in the backup folder, which never fails the read, then saved as
+    // the window's Save saves it.
     std::optional<std::string> SaveRead(const std::string& path, bool force) {
+        const BackupResult backup =
+            BackUpRead(plan, form.table, form.panel, exchange.ComPort() + 1);
+        if (!backup.Ok())
+            PrintLine(form.prompt.label, "merlin-cli: " + BackupFailure(backup.problem));
         plan.StoreTable(form.table, form);
         return SaveProblem(path, force, form.plan, form.panel);
     }
@@ -144,6 +151,40 @@ bool HasRepeatedPort(const std::vector<int>& ports) {
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The data file a verify compares the radio with, opened before the radio is talked to.
+struct COpenedPlan {
+    CChannelPlan plan;
+    CCliForm form{plan};
+    DataFileResult result;
+
+    explicit COpenedPlan(const std::string& path)
+        : result(OpenPlanFile(path, plan, form.panel, form.table, form)) {
+        if (!result.Ok())
+            std::cerr << result.Diagnostic(plan.m_FileName) << '\n';
+    }
+};
+
+std::vector<std::string> Differences(const CRadioSession& radio, const COpenedPlan& file) {
+    return ComparePlans(
+        {radio.form.table, radio.form.panel.selection[kPKeyOption], radio.plan.m_ModelIndex,
+         "radio"},
+        {file.form.table, file.form.panel.selection[kPKeyOption], file.plan.m_ModelIndex, "file"});
+}
+
+// Prints a line per difference between the radio just read and the file: 0 when there is none.
+int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path) {
+    const auto lines = Differences(radio, file);
+    for (const auto& line : lines)
+        std::cout << line << '\n';
+    std::cout << std::flush;
+    if (!lines.empty()) {
+        std::cerr << "merlin-cli: the radio differs from " << path << '\n';
+        return kExitDiffers;
+    }
+    std::cerr << "merlin-cli: the radio agrees with " << path << '\n';
+    return 0;
 }
 } // namespace
 
@@ -219,15 +260,37 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
     return 0;
 }
 
-int RunWrite(const std::string& path, std::optional<int> port) {
+int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
     CRadioSession s(port);
     const DataFileResult r = OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
     if (!r.Ok()) {
         std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
         return 1;
     }
+    std::optional<COpenedPlan> file;
+    if (verify && !file.emplace(path).result.Ok())
+        return 1;
     s.exchange.OnWriteToRadio();
-    return s.Finish(LinkText::kDownloadComplete).ok ? 0 : 1;
+    if (!s.Finish(LinkText::kDownloadComplete).ok)
+        return 1;
+    if (!verify)
+        return 0;
+    // Read back on the same link; this read is no backup.
+    s.exchange.OnReadFromRadio();
+    if (!s.Finish(LinkText::kUploadComplete).ok)
+        return 1;
+    return ReportComparison(s, *file, path);
+}
+
+int RunVerify(const std::string& path, std::optional<int> port) {
+    const COpenedPlan file(path);
+    if (!file.result.Ok())
+        return 1;
+    CRadioSession s(port);
+    s.exchange.OnReadFromRadio();
+    if (!s.Finish(LinkText::kUploadComplete).ok)
+        return 1;
+    return ReportComparison(s, file, path);
 }
 
 int RunSearch() {
@@ -286,7 +349,7 @@ int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool f
     return PrintOutcomes(ports, outcomes, targets);
 }
 
-int RunWriteEach(const std::string& path, const std::vector<int>& ports) {
+int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool verify) {
     if (HasRepeatedPort(ports))
         return 1;
     {
@@ -306,7 +369,20 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports) {
         if (!r.Ok())
             return s.Fail(r.Diagnostic(s.plan.m_FileName));
         s.exchange.OnWriteToRadio();
-        return s.Finish(LinkText::kDownloadComplete);
+        Outcome outcome = s.Finish(LinkText::kDownloadComplete);
+        if (!outcome.ok || !verify)
+            return outcome;
+        const COpenedPlan file(path);
+        s.exchange.OnReadFromRadio();
+        if (Outcome back = s.Finish(LinkText::kUploadComplete); !back.ok)
+            return back;
+        const auto lines = Differences(s, file);
+        if (!lines.empty()) {
+            for (const auto& line : lines)
+                PrintLine(s.form.prompt.label, line);
+            return Outcome{false, "the radio differs from " + path};
+        }
+        return Outcome{true, outcome.text + ", verified"};
     });
     return PrintOutcomes(ports, outcomes);
 }

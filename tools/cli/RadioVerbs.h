@@ -11,7 +11,13 @@ namespace merlin {
 // Without force, a file already at path is refused before the radio is read, and again at the
 // save in case it appeared meanwhile.
 int RunRead(const std::string& path, std::optional<int> port, bool force);
-int RunWrite(const std::string& path, std::optional<int> port);
+// The status of a verify whose radio and file differ.
+inline constexpr int kExitDiffers = 2;
+
+// With verify, the radio is read back after the write and compared with the file.
+int RunWrite(const std::string& path, std::optional<int> port, bool verify = false);
+// Reads the radio (without a backup) and prints one line per difference from the file.
+int RunVerify(const std::string& path, std::optional<int> port);
 int RunSearch();
 int RunPorts();
 
@@ -19,6 +25,6 @@ int RunPorts();
 // standard output. The read saves each radio's plan as COMn.mrl in the folder, each file checked
 // before anything is read as a single read checks its file. 0 only when every port completed.
 int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool force);
-int RunWriteEach(const std::string& path, const std::vector<int>& ports);
+int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool verify);
 
 } // namespace merlin

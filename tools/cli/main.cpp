@@ -1,6 +1,7 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "CliForm.h"
+#include "CsvVerbs.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
@@ -59,6 +60,11 @@ void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
+void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
+    cmd.add_option("--port", port, "zero-based port index to use instead of the configured one")
+        ->check(CLI::Range(0, 255));
+}
+
 std::optional<int> OnePort(const std::vector<int>& ports) {
     return ports.empty() ? std::nullopt : std::optional<int>(ports.front());
 }
@@ -100,7 +106,7 @@ int main(int argc, char** argv) {
                 "holds to a data file as Save does; an existing file is replaced only with "
                 "--force, and refused before anything is read. With several --port, read every "
                 "radio at once, save each as COMn.mrl in the folder FILE names, and print one "
-                "result line per port");
+                "result line per port. A copy of each read goes to the backup folder");
     cmdRead->add_option("FILE", readPath, "data file to write (with several --port, a folder)")
         ->required();
     AddPortsOption(*cmdRead, readPorts);
@@ -108,12 +114,50 @@ int main(int argc, char** argv) {
 
     std::string writePath;
     std::vector<int> writePorts;
+    bool writeVerify = false;
     auto* cmdWrite = app.add_subcommand(
         "write", "Open a data file as Open does, then write it to the radio on the configured "
                  "port (Write to Radio). With several --port, write every radio at once and "
                  "print one result line per port");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
     AddPortsOption(*cmdWrite, writePorts);
+    cmdWrite->add_flag("--verify", writeVerify,
+                       "read the radio back after the write and compare it with the file, as "
+                       "verify does");
+
+    std::string verifyPath;
+    std::optional<int> verifyPort;
+    auto* cmdVerify = app.add_subcommand(
+        "verify", "Read the radio and compare its channels, P-key function and model with a data "
+                  "file's: exit status 0 when they agree, 2 with one line per difference on "
+                  "standard output (such as \"P3 FREQUENCY 27.0000 (radio) 27.0050 (file)\"); "
+                  "this read makes no backup");
+    cmdVerify->add_option("FILE", verifyPath, "data file to compare with")->required();
+    AddPortOption(*cmdVerify, verifyPort);
+
+    std::string exportPlan, exportCsv;
+    bool exportForce = false;
+    auto* cmdExport = app.add_subcommand(
+        "export", "Write a data file's channels to a CSV file, one row per channel with a "
+                  "frequency, in the column layout of the common radio programmers; an existing "
+                  "file is replaced only with --force");
+    cmdExport->add_option("FILE", exportPlan, "data file to read")->required();
+    cmdExport->add_option("CSV", exportCsv, "CSV file to write")->required();
+    AddForceOption(*cmdExport, exportForce);
+
+    std::string importCsv, importPlan;
+    std::optional<std::string> importBase;
+    bool importForce = false;
+    auto* cmdImport = app.add_subcommand(
+        "import", "Read a CSV file of channels (columns by name, in any order) into a new plan "
+                  "and save it as Save does; a file with any bad row is refused whole, each bad "
+                  "row named with the reason, and nothing is written");
+    cmdImport->add_option("CSV", importCsv, "CSV file to read")->required();
+    cmdImport->add_option("FILE", importPlan, "data file to write")->required();
+    cmdImport->add_option("--base", importBase,
+                          "start from this data file's options, P-key function and model instead "
+                          "of a new plan's");
+    AddForceOption(*cmdImport, importForce);
 
     auto* cmdSearch = app.add_subcommand(
         "search", "Search the ports for the radio (Auto Search), from COM1 upwards; on success "
@@ -129,7 +173,10 @@ int main(int argc, char** argv) {
                "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
                "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
                "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
-               "Successful connection!! without an error,\non every port they were given.");
+               "Successful connection!! without an error,\non every port they were given.\n"
+               "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
+               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
+               "kept.");
 
     CLI11_PARSE(app, argc, argv);
 
@@ -141,8 +188,14 @@ int main(int argc, char** argv) {
         return readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                     : RunRead(readPath, OnePort(readPorts), readForce);
     if (*cmdWrite)
-        return writePorts.size() > 1 ? RunWriteEach(writePath, writePorts)
-                                     : RunWrite(writePath, OnePort(writePorts));
+        return writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
+                                     : RunWrite(writePath, OnePort(writePorts), writeVerify);
+    if (*cmdVerify)
+        return RunVerify(verifyPath, verifyPort);
+    if (*cmdExport)
+        return RunExport(exportPlan, exportCsv, exportForce);
+    if (*cmdImport)
+        return RunImport(importCsv, importPlan, importBase, importForce);
     if (*cmdSearch)
         return RunSearch();
     if (*cmdPorts)

@@ -1,0 +1,110 @@
+// The form's exchanges with other places: channel lists in and out, the backup of every read,
+// and the radio compared with the table.
+
+#include "app/FileDialogs.h"
+#include "app/KSDoc.h"
+#include "app/KSView.h"
+#include "app/KSViewTexts.h"
+#include "app/MainFrm.h"
+#include "app/RadioVerify.h"
+#include "link/LinkExchange.h"
+#include "plan/Backups.h"
+#include "plan/CsvPlan.h"
+#include "plan/FileCommands.h"
+
+#include <QStatusBar>
+
+namespace merlin {
+
+void CKSView::OnFileOpenBackup() {
+    const BackupFolder folder = MakeBackupFolder();
+    if (folder.path.empty())
+        ReportProblem(std::string(FormText::kNoBackupFolder) + folder.problem);
+    FileDialogSpec dialog = kOpenPlanDialog;
+    dialog.folder = folder.path;
+    OpenPlanFrom(dialog);
+}
+
+void CKSView::OnFileImportCsv() {
+    if (TransferLocked())
+        return;
+    m_pLink->RequestStop();
+    if (!SaveModified())
+        return;
+    const auto path = m_dialogs.Ask(kImportCsvDialog, this);
+    if (!path)
+        return;
+    const std::string name = FileNameOf(*path);
+    const CsvFile file = ReadCsvFile(*path);
+    if (!file.result.Ok()) {
+        m_prompt.Error(file.result.Message(name));
+        return;
+    }
+    const std::string heading = "\"" + name + "\" was not imported:";
+    if (file.tooLarge) {
+        m_prompt.Error(CsvRefusal(heading, std::vector<std::string>{std::string(kCsvTooLarge)}));
+        return;
+    }
+    const CsvRead list = ReadCsvPlan(file.text);
+    if (!list.Ok()) {
+        m_prompt.Error(CsvRefusal(heading, list.problems));
+        return;
+    }
+    // A new plan with the list's channels: no file name, and not saved anywhere yet.
+    NewPlan(m_plan, *this, *this);
+    m_pLink->ResetTransferBookkeeping();
+    ImportChannels(list.channels, m_plan, *this, *this);
+    SetTitle(std::string(kAppTitle));
+    m_doc.SetModifiedFlag();
+}
+
+void CKSView::OnFileExportCsv() {
+    if (TransferLocked())
+        return;
+    m_pLink->RequestStop();
+    if (CMainFrame* frame = Frame())
+        frame->setFocus(); // ends a cell edit, which validates and commits its text
+    const CsvRead channels = ChannelsOfTable(*this);
+    if (!channels.Ok()) {
+        m_prompt.Error(CsvRefusal(FormText::kExportRefused, channels.problems));
+        return;
+    }
+    const auto path = m_dialogs.Ask(kExportCsvDialog, Frame());
+    if (!path)
+        return;
+    const DataFileResult written = WriteCsvFile(*path, WriteCsvPlan(channels.channels));
+    if (!written.Ok())
+        m_prompt.Error(written.Message(FileNameOf(*path)));
+}
+
+void CKSView::OnProgramVerify() {
+    if (TransferLocked())
+        return;
+    if (CMainFrame* frame = Frame())
+        frame->setFocus(); // the table compared is the one shown, its open edit committed
+    m_pLink->RequestStop();
+    // The form's exchange lets go of the line for the verify's read.
+    m_pLink->EndLinkExchange();
+    if (!m_pVerify)
+        m_pVerify = std::make_unique<CRadioVerify>(static_cast<ILinkForm&>(*this), m_plan, m_ui,
+                                                   *m_pLine, *m_pLinkClock);
+    m_pVerify->Start(m_pLink->ComPort());
+}
+
+void CKSView::ReleaseVerify() {
+    if (m_pVerify && m_pVerify->Release())
+        m_pLink->AttachTransport();
+}
+
+void CKSView::OnReadComplete() {
+    m_doc.SetModifiedFlag(false);
+    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, m_pLink->ComPort() + 1);
+    if (!backup.Ok()) {
+        ReportProblem(BackupFailure(backup.problem));
+        return;
+    }
+    if (CMainFrame* frame = Frame())
+        frame->statusBar()->showMessage(Text(std::string(FormText::kBackupSaved) + backup.path));
+}
+
+} // namespace merlin

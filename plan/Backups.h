@@ -1,0 +1,62 @@
+#pragma once
+// The copy of every plan read from a radio, kept in $XDG_DATA_HOME/merlin/backups (else
+// ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time; the newest
+// kBackupsKept files of that pattern stay, and nothing else in the folder is touched.
+
+#include "plan/ChannelPlan.h"
+#include "plan/OptionPanel.h"
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace merlin {
+
+inline constexpr std::size_t kBackupsKept = 200;
+
+// Where the backups belong, from the values of XDG_DATA_HOME and HOME (either may be null), and
+// the folder that must already exist for it to be made: XDG_DATA_HOME's parent, or the home.
+// A relative XDG_DATA_HOME counts as unset. Empty when there is no home.
+struct BackupHome {
+    std::string folder;
+    std::string base;
+};
+BackupHome FindBackupHome(const char* xdgDataHome, const char* home);
+
+// The folder for this process's environment (the password entry's home when HOME is unset),
+// made when missing if its base exists. Empty, with the reason, when there is none to use.
+struct BackupFolder {
+    std::string path;
+    std::string problem;
+};
+BackupFolder MakeBackupFolder();
+BackupFolder MakeBackupFolder(const BackupHome& home);
+
+std::string BackupName(const std::tm& localTime, int comNumber);
+bool IsBackupName(std::string_view name);
+
+// Removes the oldest files of the backup pattern beyond the newest `keep`; other entries stay.
+void PruneBackups(const std::string& folder, std::size_t keep = kBackupsKept);
+
+// Saves the plan read with the table's texts as Save would save it, into the folder, named after
+// the local time of `when` and the port (COM number), then prunes. The plan itself is left as it
+// is. The saved path, or why nothing was saved.
+struct BackupResult {
+    std::string path;
+    std::string problem;
+    bool Ok() const { return problem.empty(); }
+};
+BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
+                        const IChannelTable& table, const COptionPanel& panel, std::time_t when,
+                        int comNumber);
+
+// The backup of a successful read: the folder of this process's environment, then SaveBackup.
+BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
+                        const COptionPanel& panel, int comNumber,
+                        std::time_t when = std::time(nullptr));
+
+// The line to show for a backup that failed.
+std::string BackupFailure(const std::string& problem);
+
+} // namespace merlin
