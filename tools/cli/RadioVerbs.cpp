@@ -8,8 +8,8 @@
 #include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
-#include "plan/ChannelTableLayout.h"
 #include "plan/Backups.h"
+#include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/PlanCompare.h"
 
