@@ -101,6 +101,9 @@ check "write with three ports writes both radios and fails for the port that is 
     ! '$cli' write '$dir/a.mrl' --port 0 --port 1 --port 2 >'$dir/out' 2>'$dir/err' &&
     [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE\nCOM2\t%s\tDOWNLOAD COMPLETE\nCOM3\t%s\tfailed: Can'\\''t Open COM Port!' '$dir/radio1' '$dir/radio2' '$dir/none')\" ] &&
     diff <('$cli' show '$dir/a.mrl') '$dir/dump1.txt' && diff <('$cli' show '$dir/a.mrl') '$dir/dump2.txt' || { cat '$dir/out' '$dir/err'; false; }"
+check "write --verify with two ports reads each radio back and says so on its line" bash -c "
+    '$cli' write '$dir/a.mrl' --verify --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
+    [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE, verified\nCOM2\t%s\tDOWNLOAD COMPLETE, verified' '$dir/radio1' '$dir/radio2')\" ] || { cat '$dir/out' '$dir/err'; false; }"
 check "a port given twice is refused" bash -c "! '$cli' write '$dir/a.mrl' --port 1 --port 1 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = 'merlin-cli: --port 1 is given twice' ]"
 
 echo "$((checks - failures)) passed, $failures failed"
