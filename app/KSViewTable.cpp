@@ -8,6 +8,7 @@
 #include "grid/GridCtrl.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FrequencyCodec.h"
+#include "plan/TablePaste.h"
 #include "plan/ValueTables.h"
 
 #include <QStringList>
@@ -74,6 +75,14 @@ bool CKSView::BuildChannelTable() {
     grid->SetModified(false);
     grid->SetEditValidator(
         [this](int column, int row, QString& text) { ValidateCellText(column, row, text); });
+    grid->SetPasteValidator(
+        [](int, int column, QString& text) {
+            const auto pasted = PastedCellText(column, text.toStdString());
+            if (pasted)
+                text = QString::fromStdString(*pasted);
+            return pasted.has_value();
+        },
+        [this](const std::vector<CGridCellPos>& cells) { ReportRefusedPaste(cells); });
     m_pGrid = std::move(grid);
     FitTableHost();
     return true;
@@ -109,6 +118,14 @@ void CKSView::ValidateCellText(int column, int row, QString& text) {
     text = QString::fromStdString(s);
     if (!ok)
         m_prompt.Error(FormText::kFrequencyError);
+}
+
+void CKSView::ReportRefusedPaste(const std::vector<CGridCellPos>& cells) {
+    std::vector<std::pair<int, int>> named;
+    named.reserve(cells.size());
+    for (const CGridCellPos cell : cells)
+        named.emplace_back(cell.row, cell.col);
+    m_prompt.Error(PasteRefusedMessage(named));
 }
 
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {

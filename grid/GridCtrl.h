@@ -183,6 +183,16 @@ public:
     using EditValidator = std::function<void(int col, int row, QString& text)>;
     void SetEditValidator(EditValidator validator) { m_EditValidator = std::move(validator); }
     void RunEditValidator(int col, int row, QString& text) const;
+    // With one, a paste asks it for each field (trimmed) before the field reaches its cell: it
+    // may rewrite the text, and answers whether the cell takes it. A cell that takes it is
+    // written even when read-only at rest; the others keep their text, and once the paste has
+    // ended the refused handler hears them all at once, in reading order.
+    using PasteValidator = std::function<bool(int row, int col, QString& text)>;
+    using PasteRefusedHandler = std::function<void(const std::vector<CGridCellPos>& cells)>;
+    void SetPasteValidator(PasteValidator validator, PasteRefusedHandler refused) {
+        m_PasteValidator = std::move(validator);
+        m_PasteRefused = std::move(refused);
+    }
 
     // ---- Repaint ----
     // The whole client area, for changes that may reach every cell: counts, looks, scrolling.
@@ -258,6 +268,8 @@ public:
     // Closes the live editor without taking its text.
     void CancelEditing();
     void ValidateAndModifyCellContents(int row, int col, const QString& text);
+    // The same for a cell whose editability the caller has settled.
+    void ModifyCellContents(int row, int col, const QString& text);
     // The live in-place editor, none when no edit runs.
     QWidget* GetInPlaceEditor() const { return m_pInPlaceEditor; }
     void SetInPlaceEditor(QWidget* editor) { m_pInPlaceEditor = editor; }
@@ -392,6 +404,8 @@ private:
     int m_nNumericEditLast = 3;
     int m_nNumericEditWidth = 90;
     EditValidator m_EditValidator;
+    PasteValidator m_PasteValidator;
+    PasteRefusedHandler m_PasteRefused;
 
     // Focus, selection, mouse
     CGridCellPos m_idCurrentCell;
