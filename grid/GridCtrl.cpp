@@ -242,6 +242,8 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
     m_Rows.SetFixedCount(fixedRows);
     ResetScrollBars();
     Refresh();
+    if (hasFocus())
+        TakeFocusCell();
     return true;
 }
 
@@ -283,6 +285,8 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
     m_Cols.SetFixedCount(fixedCols);
     ResetScrollBars();
     Refresh();
+    if (hasFocus())
+        TakeFocusCell();
     return true;
 }
 

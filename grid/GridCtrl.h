@@ -237,6 +237,11 @@ public:
     CGridCellPos GetFocusCell() const { return m_idCurrentCell; }
     CGridCellPos SetFocusCell(int row, int col);
     CGridCellPos SetFocusCell(CGridCellPos pos) { return SetFocusCell(pos.row, pos.col); }
+    // Holding the keyboard focus without a focus cell, the grid takes one as an arrow key would
+    // move there: the last focus cell, else the first non-fixed one. It does so when the focus
+    // comes by the keyboard or the program, and when a count change or the end of a transfer
+    // leaves it without one; not while a transfer runs.
+    void TakeFocusCell();
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, bool forceRepaint = false,
                           bool selectCells = true);
     void SetSelectedRange(const CGridCellRange& range, bool forceRepaint = false,
@@ -312,6 +317,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
@@ -345,6 +351,7 @@ private:
     // Repaints the cells whose selection differs from before.
     void UpdateSelectionPaint(const SelectionMap& before);
     void RedrawHeadersOf(CGridCellPos cell, CGridCellPos other);
+    void SelectByKeyboard(CGridCellPos next, bool extend);
     bool InSelectColumns(int col) const;
     QPoint CellRelative(CGridCellPos cell, QPoint point) const;
     void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
@@ -409,6 +416,7 @@ private:
 
     // Focus, selection, mouse
     CGridCellPos m_idCurrentCell;
+    CGridCellPos m_LastFocusCell;
     CGridCellPos m_SelectionStartCell;
     CGridCellPos m_LeftClickDownCell;
     QPoint m_LeftClickDownPoint;

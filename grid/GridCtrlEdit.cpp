@@ -62,6 +62,8 @@ void CGridCtrl::SetTransferLock(bool on) {
     m_bTransferLock = on ? 1 : 0;
     if (on)
         CancelEditing();
+    else if (hasFocus())
+        TakeFocusCell();
 }
 
 bool CGridCtrl::ValidateEdit(int row, int col, const QString& text) {
