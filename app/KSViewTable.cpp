@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace merlin {
 
 namespace {
@@ -22,6 +24,20 @@ constexpr unsigned kChannelFormat = 0x8825; // the same, centred
 
 bool IsListColumn(int column) {
     return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;
+}
+
+// At least the column's own width, and as wide as the font needs for every text the column
+// shows: its header, and each text of a channel's cell at rest and focused, and in a list
+// column also beside the drop-down button and in the open list's field.
+int FittedColumnWidth(const CGridCtrl& grid, int column) {
+    int width = std::max(
+        kChannelColumnWidths[static_cast<std::size_t>(column)],
+        grid.GetTextFitWidth(0, column, Text(kChannelHeaders[static_cast<std::size_t>(column)])));
+    const bool list = IsListColumn(column);
+    for (const std::string& text : ChannelColumnTexts(column))
+        width =
+            std::max(width, grid.GetTextFitWidth(1, column, QString::fromStdString(text), list));
+    return width;
 }
 
 QStringList OptionsOf(int column) {
@@ -68,7 +84,11 @@ bool CKSView::BuildChannelTable() {
     grid->SetRowResize(false);
     grid->SetColumnResize(false);
     for (int col = 0; col < kChannelColumnCount; ++col)
-        grid->SetColumnWidth(col, kChannelColumnWidths[static_cast<std::size_t>(col)]);
+        grid->SetColumnWidth(col, FittedColumnWidth(*grid, col));
+    // Typing stops before a frequency outgrows its cell, however wide the font makes it.
+    grid->SetNumericEditColumns(
+        kColumnFrequency, kColumnDecode,
+        std::max(grid->GetNumericEditWidth(), grid->GetColumnWidth(kColumnFrequency)));
     grid->SetFixedColumnSelection(true);
     grid->SetFixedRowSelection(true);
     grid->SetColumnHide(true);

@@ -76,6 +76,10 @@ public:
     int GetFixedColumnWidth() const;
     long long GetVirtualHeight() const;
     long long GetVirtualWidth() const;
+    // The narrowest width of the column at which the text shows whole in its cell of this row,
+    // at rest and as the focus cell; withList also as an editable combo cell, beside its
+    // drop-down button and in the field of its open list.
+    int GetTextFitWidth(int row, int col, const QString& text, bool withList = false) const;
 
     // ---- Cells and items ----
     CGridCellBase* GetCell(int row, int col) const;
