@@ -11,9 +11,12 @@
 #include "grid/InPlaceEdit.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FrequencyCodec.h"
+#include "plan/TablePaste.h"
 #include "plan/ValueTables.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace merlin {
 
@@ -24,6 +27,20 @@ constexpr unsigned kChannelFormat = 0x8825; // the same, centred
 
 bool IsListColumn(int column) {
     return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;
+}
+
+// At least the column's own width, and as wide as the font needs for every text the column
+// shows: its header, and each text of a channel's cell at rest and focused, and in a list
+// column also beside the drop-down button and in the open list's field.
+int FittedColumnWidth(const CGridCtrl& grid, int column) {
+    int width = std::max(
+        kChannelColumnWidths[static_cast<std::size_t>(column)],
+        grid.GetTextFitWidth(0, column, Text(kChannelHeaders[static_cast<std::size_t>(column)])));
+    const bool list = IsListColumn(column);
+    for (const std::string& text : ChannelColumnTexts(column))
+        width =
+            std::max(width, grid.GetTextFitWidth(1, column, QString::fromStdString(text), list));
+    return width;
 }
 
 QStringList OptionsOf(int column) {
@@ -70,13 +87,25 @@ bool CKSView::BuildChannelTable() {
     grid->SetRowResize(false);
     grid->SetColumnResize(false);
     for (int col = 0; col < kChannelColumnCount; ++col)
-        grid->SetColumnWidth(col, kChannelColumnWidths[static_cast<std::size_t>(col)]);
+        grid->SetColumnWidth(col, FittedColumnWidth(*grid, col));
+    // Typing stops before a frequency outgrows its cell, however wide the font makes it.
+    grid->SetNumericEditColumns(
+        kColumnFrequency, kColumnDecode,
+        std::max(grid->GetNumericEditWidth(), grid->GetColumnWidth(kColumnFrequency)));
     grid->SetFixedColumnSelection(true);
     grid->SetFixedRowSelection(true);
     grid->SetColumnHide(true);
     grid->SetModified(false);
     grid->SetEditValidator(
         [this](int column, int row, QString& text) { ValidateCellText(column, row, text); });
+    grid->SetPasteValidator(
+        [](int, int column, QString& text) {
+            const auto pasted = PastedCellText(column, text.toStdString());
+            if (pasted)
+                text = QString::fromStdString(*pasted);
+            return pasted.has_value();
+        },
+        [this](const std::vector<CGridCellPos>& cells) { ReportRefusedPaste(cells); });
     m_pGrid = std::move(grid);
     FitTableHost();
     return true;
@@ -141,6 +170,14 @@ bool CKSView::OpenEditChangesCell() const {
     if (const auto* list = qobject_cast<const CInPlaceCombo*>(editor))
         return list->CurrentText() != m_pGrid->GetItemText(list->GetRow(), list->GetColumn());
     return false;
+}
+
+void CKSView::ReportRefusedPaste(const std::vector<CGridCellPos>& cells) {
+    std::vector<std::pair<int, int>> named;
+    named.reserve(cells.size());
+    for (const CGridCellPos cell : cells)
+        named.emplace_back(cell.row, cell.col);
+    m_prompt.Error(PasteRefusedMessage(named));
 }
 
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {

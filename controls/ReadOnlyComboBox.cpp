@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace merlin {
 
@@ -10,6 +11,7 @@ CReadOnlyComboBox::CReadOnlyComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus); // a wheel turned over the box does not give it the focus
     lineEdit()->installEventFilter(this);
     KeepNormalColours();
 }
@@ -32,6 +34,14 @@ void CReadOnlyComboBox::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::PaletteChange) {
         KeepNormalColours();
     }
+}
+
+void CReadOnlyComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 bool CReadOnlyComboBox::eventFilter(QObject* watched, QEvent* event) {

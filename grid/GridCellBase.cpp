@@ -89,6 +89,8 @@ bool CGridCellBase::Draw(QPainter* painter, int row, int col, QRect rect, bool e
     // The area left once the grid line's pixel column and row are taken off.
     QRect inner(rect.x(), rect.y(), rect.width() - 1, rect.height() - 1);
     if (IsFocused() || IsDropHighlighted()) {
+        // The frame keeps the cell's own text colour, so that it shows on the highlight too.
+        const QColor frameClr = textClr;
         if (IsSelected()) {
             backClr = pal.color(QPalette::Highlight);
             textClr = pal.color(QPalette::HighlightedText);
@@ -98,7 +100,7 @@ bool CGridCellBase::Draw(QPainter* painter, int row, int col, QRect rect, bool e
             painter->fillRect(rect, backClr);
         if (grid->GetFrameFocusCell()) {
             const QRect frame = gridLines ? inner : rect;
-            painter->setPen(textClr);
+            painter->setPen(frameClr);
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(frame.adjusted(0, 0, -1, -1));
         }

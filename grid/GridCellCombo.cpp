@@ -10,13 +10,10 @@
 #include <algorithm>
 
 namespace merlin {
-namespace {
 
-int ScrollBarExtent(const QWidget* w) {
-    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+int CGridCellCombo::ButtonWidth(const QWidget* grid) {
+    return grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
 }
-
-} // namespace
 
 const CGridCellClass& CGridCellCombo::Class() {
     static const CGridCellClass cls{
@@ -45,7 +42,7 @@ void CGridCellCombo::EndEdit() {
 QSize CGridCellCombo::GetCellExtent() const {
     QSize size = CGridCell::GetCellExtent();
     if (const CGridCtrl* grid = GetGrid()) {
-        const int extent = ScrollBarExtent(grid);
+        const int extent = ButtonWidth(grid);
         size.rwidth() += extent;
         size.setHeight(std::max(size.height(), extent));
     }
@@ -56,7 +53,7 @@ bool CGridCellCombo::Draw(QPainter* painter, int row, int col, QRect rect, bool 
     CGridCtrl* grid = GetGrid();
     if (!grid)
         return false;
-    const int extent = ScrollBarExtent(grid);
+    const int extent = ButtonWidth(grid);
     if (!m_bEditing && grid->IsCellEditable(row, col) && extent < rect.width() &&
         extent < rect.height()) {
         const QRect button(rect.right() - extent, rect.top(), extent, extent);

@@ -30,6 +30,8 @@ public:
     QWidget* GetEditWnd() const override { return nullptr; }
     bool Draw(QPainter* painter, int row, int col, QRect rect, bool eraseBackground) override;
     QSize GetCellExtent() const override;
+    // The side of the drop-down button an editable combo cell draws in its top-right corner.
+    static int ButtonWidth(const QWidget* grid);
 
 private:
     QStringList m_Strings;

@@ -244,6 +244,8 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
     m_Rows.SetFixedCount(fixedRows);
     ResetScrollBars();
     Refresh();
+    if (hasFocus())
+        TakeFocusCell();
     return true;
 }
 
@@ -285,6 +287,8 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
     m_Cols.SetFixedCount(fixedCols);
     ResetScrollBars();
     Refresh();
+    if (hasFocus())
+        TakeFocusCell();
     return true;
 }
 

@@ -76,6 +76,10 @@ public:
     int GetFixedColumnWidth() const;
     long long GetVirtualHeight() const;
     long long GetVirtualWidth() const;
+    // The narrowest width of the column at which the text shows whole in its cell of this row,
+    // at rest and as the focus cell; withList also as an editable combo cell, beside its
+    // drop-down button and in the field of its open list.
+    int GetTextFitWidth(int row, int col, const QString& text, bool withList = false) const;
 
     // ---- Cells and items ----
     CGridCellBase* GetCell(int row, int col) const;
@@ -183,6 +187,16 @@ public:
     using EditValidator = std::function<void(int col, int row, QString& text)>;
     void SetEditValidator(EditValidator validator) { m_EditValidator = std::move(validator); }
     void RunEditValidator(int col, int row, QString& text) const;
+    // With one, a paste asks it for each field (trimmed) before the field reaches its cell: it
+    // may rewrite the text, and answers whether the cell takes it. A cell that takes it is
+    // written even when read-only at rest; the others keep their text, and once the paste has
+    // ended the refused handler hears them all at once, in reading order.
+    using PasteValidator = std::function<bool(int row, int col, QString& text)>;
+    using PasteRefusedHandler = std::function<void(const std::vector<CGridCellPos>& cells)>;
+    void SetPasteValidator(PasteValidator validator, PasteRefusedHandler refused) {
+        m_PasteValidator = std::move(validator);
+        m_PasteRefused = std::move(refused);
+    }
 
     // ---- Repaint ----
     // The whole client area, for changes that may reach every cell: counts, looks, scrolling.
@@ -227,6 +241,11 @@ public:
     CGridCellPos GetFocusCell() const { return m_idCurrentCell; }
     CGridCellPos SetFocusCell(int row, int col);
     CGridCellPos SetFocusCell(CGridCellPos pos) { return SetFocusCell(pos.row, pos.col); }
+    // Holding the keyboard focus without a focus cell, the grid takes one as an arrow key would
+    // move there: the last focus cell, else the first non-fixed one. It does so when the focus
+    // comes by the keyboard or the program, and when a count change or the end of a transfer
+    // leaves it without one; not while a transfer runs.
+    void TakeFocusCell();
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, bool forceRepaint = false,
                           bool selectCells = true);
     void SetSelectedRange(const CGridCellRange& range, bool forceRepaint = false,
@@ -258,6 +277,8 @@ public:
     // Closes the live editor without taking its text.
     void CancelEditing();
     void ValidateAndModifyCellContents(int row, int col, const QString& text);
+    // The same for a cell whose editability the caller has settled.
+    void ModifyCellContents(int row, int col, const QString& text);
     // The live in-place editor, none when no edit runs.
     QWidget* GetInPlaceEditor() const { return m_pInPlaceEditor; }
     void SetInPlaceEditor(QWidget* editor) { m_pInPlaceEditor = editor; }
@@ -300,6 +321,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
@@ -333,6 +355,7 @@ private:
     // Repaints the cells whose selection differs from before.
     void UpdateSelectionPaint(const SelectionMap& before);
     void RedrawHeadersOf(CGridCellPos cell, CGridCellPos other);
+    void SelectByKeyboard(CGridCellPos next, bool extend);
     bool InSelectColumns(int col) const;
     QPoint CellRelative(CGridCellPos cell, QPoint point) const;
     void FillBackground(QPainter* painter, const QRect& clip, const QRect& visibleRect);
@@ -392,9 +415,12 @@ private:
     int m_nNumericEditLast = 3;
     int m_nNumericEditWidth = 90;
     EditValidator m_EditValidator;
+    PasteValidator m_PasteValidator;
+    PasteRefusedHandler m_PasteRefused;
 
     // Focus, selection, mouse
     CGridCellPos m_idCurrentCell;
+    CGridCellPos m_LastFocusCell;
     CGridCellPos m_SelectionStartCell;
     CGridCellPos m_LeftClickDownCell;
     QPoint m_LeftClickDownPoint;

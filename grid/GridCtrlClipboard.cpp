@@ -95,6 +95,7 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
         return false;
     const QString text = clip->text();
     CGridCellRange pasted(target.row, target.col, -1, -1);
+    std::vector<CGridCellPos> refused;
 
     // Lines are taken as they come: the rows end long before a large clipboard does.
     int row = target.row - 1;
@@ -109,7 +110,13 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
         if (col >= GetColumnCount())
             return false;
         const QStringView view(field.data(), static_cast<qsizetype>(field.size()));
-        ValidateAndModifyCellContents(row, col, view.trimmed().toString());
+        QString value = view.trimmed().toString();
+        if (!m_PasteValidator || IsCellFixed(row, col))
+            ValidateAndModifyCellContents(row, col, value);
+        else if (m_PasteValidator(row, col, value))
+            ModifyCellContents(row, col, value);
+        else
+            refused.push_back({row, col});
         SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
         pasted.maxRow = std::max(pasted.maxRow, row);
         pasted.maxCol = std::max(pasted.maxCol, col);
@@ -124,6 +131,8 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
         SetSelectedRange(pasted, true);
     else
         ResetSelectedRange();
+    if (!refused.empty() && m_PasteRefused)
+        m_PasteRefused(refused);
     return true;
 }
 

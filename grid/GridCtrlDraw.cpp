@@ -1,15 +1,19 @@
 // The grid's geometry, painting and scrolling.
 
 #include "grid/GridCell.h"
+#include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"
+#include "grid/InPlaceCombo.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace merlin {
@@ -72,6 +76,24 @@ bool CGridCtrl::GetCellRect(int row, int col, QRect* rect) const {
         return false;
     *rect = QRect(origin, QSize(GetColumnWidth(col), GetRowHeight(row)));
     return true;
+}
+
+int CGridCtrl::GetTextFitWidth(int row, int col, const QString& text, bool withList) const {
+    const CGridCellBase* cell = GetCell(row, col);
+    if (!cell)
+        return 0;
+    const QFont* own = cell->GetFontObject();
+    const QFont font = own ? *own : this->font();
+    // Fractions count: the text is elided when its exact advance exceeds the room.
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    // Drawing takes the margins, the grid line's pixel and the focus frame's (a header cell: its
+    // raised edges) off the width.
+    int width = advance + 2 * static_cast<int>(cell->GetMargin()) + (cell->IsFixed() ? 3 : 2);
+    if (withList) {
+        width += CGridCellCombo::ButtonWidth(this) + 1;
+        width = std::max(width, CInPlaceCombo::WidthForText(this, font, text));
+    }
+    return width;
 }
 
 bool CGridCtrl::GetCellRangeRect(const CGridCellRange& range, QRect* rect) const {

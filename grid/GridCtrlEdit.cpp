@@ -62,6 +62,8 @@ void CGridCtrl::SetTransferLock(bool on) {
     m_bTransferLock = on ? 1 : 0;
     if (on)
         CancelEditing();
+    else if (hasFocus())
+        TakeFocusCell();
 }
 
 bool CGridCtrl::ValidateEdit(int row, int col, const QString& text) {
@@ -105,7 +107,12 @@ void CGridCtrl::OnEndEditCell(int row, int col, const QString& text) {
 }
 
 void CGridCtrl::ValidateAndModifyCellContents(int row, int col, const QString& text) {
-    if (!IsCellEditable(row, col))
+    if (IsCellEditable(row, col))
+        ModifyCellContents(row, col, text);
+}
+
+void CGridCtrl::ModifyCellContents(int row, int col, const QString& text) {
+    if (!GetCell(row, col))
         return;
     // An unchanged cell hears nothing: a begin-edit would never see its end-edit.
     if (text == GetItemText(row, col))

@@ -62,6 +62,8 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
         return prev;
 
     m_idCurrentCell = cell;
+    if (IsValid(cell))
+        m_LastFocusCell = cell;
     if (IsValid(prev)) {
         SetItemState(prev.row, prev.col, GetItemState(prev.row, prev.col) & ~CELL_FOCUSED);
         RedrawCell(prev.row, prev.col);
@@ -76,6 +78,36 @@ CGridCellPos CGridCtrl::SetFocusCell(int row, int col) {
         NotifyGridFocusCell(this);
     }
     return prev;
+}
+
+void CGridCtrl::TakeFocusCell() {
+    if (m_bTransferLock || !m_bHasWindow || IsValid(m_idCurrentCell) || m_MouseMode != MM_IDLE)
+        return;
+    CGridCellPos next = m_LastFocusCell;
+    if (!IsValid(next) || IsCellFixed(next.row, next.col) || GetRowHeight(next.row) <= 0 ||
+        GetColumnWidth(next.col) <= 0)
+        next = {m_Rows.SkipHidden(GetFixedRowCount(), 1, GetRowCount()),
+                m_Cols.SkipHidden(GetFixedColumnCount(), 1, GetColumnCount())};
+    if (!IsValid(next))
+        return;
+    SelectByKeyboard(next, false);
+    SetFocusCell(next);
+    EnsureVisible(next);
+}
+
+// The selection follows a keyboard move to the cell, with its listeners told before and after;
+// extend keeps the selection's anchor where it was.
+void CGridCtrl::SelectByKeyboard(CGridCellPos next, bool extend) {
+    if (m_MouseMode != MM_IDLE)
+        return;
+    m_PrevSelectedCellMap.clear();
+    m_MouseMode = m_bListMode ? MM_SELECT_ROW : MM_SELECT_CELLS;
+    if (!extend)
+        m_SelectionStartCell = next;
+    SendMessageToParent(next.row, next.col, GRIDN_SELCHANGING);
+    OnSelecting(next);
+    SendMessageToParent(next.row, next.col, GRIDN_SELCHANGED);
+    m_MouseMode = MM_IDLE;
 }
 
 // The fixed cells of the cell's column and row, where the other cell does not share them.
@@ -520,6 +552,14 @@ void CGridCtrl::OnAutoScrollTimer() {
     }
 }
 
+void CGridCtrl::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    // A click chooses its own cell, and a closing menu or list gives back a focus the grid never
+    // lost to the user; every other way in is the keyboard's, which needs a cell to work on.
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
+        TakeFocusCell();
+}
+
 void CGridCtrl::focusOutEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusOutEvent(e);
     PauseButtonGesture();
@@ -731,16 +771,7 @@ bool CGridCtrl::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 
     if (next != m_idCurrentCell && IsValid(next)) {
-        if (m_MouseMode == MM_IDLE) {
-            m_PrevSelectedCellMap.clear();
-            m_MouseMode = m_bListMode ? MM_SELECT_ROW : MM_SELECT_CELLS;
-            if (!shift || isTab)
-                m_SelectionStartCell = next;
-            SendMessageToParent(next.row, next.col, GRIDN_SELCHANGING);
-            OnSelecting(next);
-            SendMessageToParent(next.row, next.col, GRIDN_SELCHANGED);
-            m_MouseMode = MM_IDLE;
-        }
+        SelectByKeyboard(next, shift && !isTab);
         SetFocusCell(next);
         if (!IsCellVisible(next)) {
             switch (key) {

@@ -11,11 +11,46 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <cmath>
 
 namespace merlin {
+namespace {
+
+// Some desktop styles open a drop-down list as a menu over the whole screen, with every option
+// and the chosen one over the box. The cell's list opens as a drop-down: below or above the
+// cell, its lines at a time, with a scroll bar.
+class CDropDownStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for the application's current style; it goes with the application. A list still open on
+// an earlier style keeps that one.
+QStyle* DropDownStyle() {
+    static QPointer<QStyle> style;
+    const QString base = QApplication::style()->name();
+    if (!style || style->property("base").toString() != base) {
+        style = new CDropDownStyle(base);
+        style->setProperty("base", base);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
 
 CInPlaceCombo::CInPlaceCombo(CGridCtrl* grid, const QRect& rect, unsigned listStyle, int id,
                              int row, int col, GridColour crFore, GridColour crBack,
@@ -30,15 +65,12 @@ CInPlaceCombo::CInPlaceCombo(CGridCtrl* grid, const QRect& rect, unsigned listSt
         setInsertPolicy(QComboBox::NoInsert);
         edit->installEventFilter(this);
     }
+    setStyle(DropDownStyle());
     if (const CGridDefaultCell* def = grid->GetDefaultCell(false, false))
         setFont(*def->GetFont());
     setGeometry(rect);
     addItems(options);
-    // The room below the cell is four cell heights and a scroll bar.
-    const int itemHeight = std::max(1, fontMetrics().height());
-    const int room = m_nNumLines * rect.height() +
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setMaxVisibleItems(std::max(m_nNumLines, room / itemHeight));
+    setMaxVisibleItems(m_nNumLines);
     SelectMatching(initText);
     view()->installEventFilter(this);
 
@@ -77,9 +109,28 @@ int CInPlaceCombo::ListWidth() const {
     int widest = 0;
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
-    const int width = widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
-                      fm.horizontalAdvance(QLatin1Char('0'));
+    int width = widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+                fm.horizontalAdvance(QLatin1Char('0'));
+    // The list draws each option with margins of its own, and a frame around them all; where
+    // those take more than the width of "0", the option still shows whole.
+    if (const QWidget* popup = view()->window(); popup != window() && popup->isVisible())
+        width = std::max(width, view()->sizeHintForColumn(0) + popup->width() -
+                                    view()->viewport()->width());
+    // Widget pixels grow with the screen's scale factor, and the limit with them.
     return std::min(width, kMaxListWidth);
+}
+
+int CInPlaceCombo::WidthForText(const QWidget* grid, const QFont& font, const QString& text) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(grid);
+    opt.fontMetrics = QFontMetrics(font);
+    opt.editable = false;
+    opt.frame = true;
+    opt.currentText = text;
+    const QFontMetricsF fm(font);
+    const QSize contents(static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
+                         static_cast<int>(std::ceil(fm.height())));
+    return DropDownStyle()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, grid).width();
 }
 
 QString CInPlaceCombo::CurrentText() const {
@@ -92,8 +143,18 @@ QString CInPlaceCombo::CurrentText() const {
 
 void CInPlaceCombo::showPopup() {
     QComboBox::showPopup();
-    if (QWidget* popup = view()->window(); popup && popup != window())
-        popup->resize(std::max(width(), ListWidth()), popup->height());
+    QWidget* popup = view()->window();
+    if (!popup || popup == window())
+        return;
+    QRect geometry = popup->geometry();
+    geometry.setWidth(std::max(width(), ListWidth()));
+    // Wider than the cell, the list keeps to the screen.
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        if (geometry.right() > avail.right())
+            geometry.moveRight(std::max(avail.left() + geometry.width() - 1, avail.right()));
+    }
+    popup->setGeometry(geometry);
 }
 
 bool CInPlaceCombo::OwnsWidget(const QWidget* w) const {

@@ -27,8 +27,11 @@ public:
     void CancelEdit() override;
 
     // The width of the opened list: the widest option plus a scroll bar and a digit, at most
-    // kMaxListWidth pixels (never narrower than the combo itself when shown).
+    // kMaxListWidth pixels (never narrower than the combo itself when shown). It opens
+    // m_nNumLines options high, below the cell or, where the screen ends, above it.
     int ListWidth() const;
+    // The narrowest combo over a cell of the grid that shows the text whole in its field.
+    static int WidthForText(const QWidget* grid, const QFont& font, const QString& text);
     // The text the edit ends with. A drop-down list on which nothing was chosen keeps the
     // cell's text.
     QString CurrentText() const;

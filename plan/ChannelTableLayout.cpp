@@ -28,6 +28,30 @@ std::string NewTableText(int row, int column) {
     }
 }
 
+std::vector<std::string> ChannelColumnTexts(int column) {
+    std::vector<std::string> texts;
+    switch (column) {
+    case kColumnCh:
+        for (int row = 1; row < kChannelTableRows; ++row)
+            texts.push_back(ChannelName(row));
+        break;
+    case kColumnFrequency:
+        for (char digit = '0'; digit <= '9'; ++digit)
+            texts.push_back(std::string(2, digit) + '.' + std::string(4, digit));
+        break;
+    case kColumnDecode:
+    case kColumnEncode:
+        texts.assign(ToneLabels.begin(), ToneLabels.end());
+        break;
+    case kColumnScan:
+        texts.assign(ScanLabels.begin(), ScanLabels.end());
+        break;
+    default:
+        break;
+    }
+    return texts;
+}
+
 CMemoryTable::CMemoryTable() {
     for (int r = 0; r < kChannelTableRows; ++r)
         for (int c = 0; c < kChannelColumnCount; ++c)

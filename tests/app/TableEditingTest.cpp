@@ -4,9 +4,6 @@
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 using namespace merlin;
 using merlin::test::AppFixture;
 
@@ -181,9 +178,10 @@ TEST_F(AppFixture, AWriteWithAChannelTheRadioCannotTakeSelectsItAndSendsNothing)
     EXPECT_EQ(Cell(6, kColumnFrequency), "31.5000");
 }
 
-// A pasted text skips the edit check. Saving an off-raster one would have stopped the channel
-// block halfway and written the later channels' stale records; Save now refuses, points at the
-// cell and keeps both the table and the file on disk as they were.
+// A text that no edit check passed (a pasted one could, before pastes were checked). Saving an
+// off-raster one would have stopped the channel block halfway and written the later channels'
+// stale records; Save now refuses, points at the cell and keeps both the table and the file on
+// disk as they were.
 TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
     const std::string path = Path("kept.mrl");
     dialogs.QueueAnswer(path);
@@ -197,10 +195,7 @@ TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
 
     Activate();
     view->Table().SetCellText(7, kColumnFrequency, "28.0000");
-    QGuiApplication::clipboard()->setText(QStringLiteral("27.1873"));
-    Click(4, kColumnFrequency);
-    QTest::keyClick(frame, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(Cell(4, kColumnFrequency), "27.1873");
+    view->Table().SetCellText(4, kColumnFrequency, "27.1873");
 
     dialogs.QueueAnswer(path);
     frame->OnCommand(ID_FILE_SAVE);

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace merlin::test {
 namespace {
 
@@ -97,6 +99,45 @@ TEST_F(GridClipboard, PasteNotifiesOnlyTheCellsItChanges) {
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid->GetSelectedCellRange(), Range(4, 2, 4, 3));
     EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_BEGINEDIT, 4, 3), N(GRIDN_ENDEDIT, 4, 3)}));
+}
+
+// With a validator, read-only list cells take what it accepts, and everything it refuses is
+// reported once, after the rest of the block has landed.
+TEST_F(GridClipboard, AValidatorDecidesEachCellAndHearsTheRefusedOnesOnce) {
+    for (int row = 1; row <= 10; ++row)
+        grid->SetItemState(row, 3, grid->GetItemState(row, 3) | CELL_READONLY);
+    std::vector<std::vector<CGridCellPos>> reports;
+    grid->SetPasteValidator(
+        [](int, int col, QString& text) {
+            if (col == 3 && text == QStringLiteral("one"))
+                text = QStringLiteral("1");
+            return !text.contains(QLatin1Char('?'));
+        },
+        [&](const std::vector<CGridCellPos>& cells) {
+            reports.push_back(cells);
+            EXPECT_EQ(grid->GetItemText(5, 3), QStringLiteral("1")) << "reported before landing";
+        });
+    Focus(4, 2);
+    SetClipboard(QStringLiteral("a?\tb\tc?\nd\tone\te?"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+
+    const std::pair<CGridCellPos, const char*> cells[] = {
+        {{4, 2}, "r4c2"}, {{4, 3}, "b"}, {{4, 4}, "r4c4"},
+        {{5, 2}, "d"},    {{5, 3}, "1"}, {{5, 4}, "r5c4"},
+    };
+    for (const auto& [pos, text] : cells)
+        EXPECT_EQ(grid->GetItemText(pos.row, pos.col), QString::fromLatin1(text)) << pos;
+    EXPECT_TRUE(grid->GetItemState(4, 3) & CELL_READONLY) << "the cell stays read-only at rest";
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (std::vector<CGridCellPos>{{4, 2}, {4, 4}, {5, 4}}));
+    EXPECT_EQ(grid->GetSelectedCellRange(), Range(4, 2, 5, 4));
+    // A refused cell hears nothing, as no edit of it began.
+    EXPECT_EQ(std::count(log.begin(), log.end(), N(GRIDN_BEGINEDIT, 4, 2)), 0);
+
+    reports.clear();
+    SetClipboard(QStringLiteral("x\ty"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(GridClipboard, PasteActsOnlyInColumnTwoAndWithoutTheTransferLock) {

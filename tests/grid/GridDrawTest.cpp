@@ -59,6 +59,21 @@ TEST_F(GridDraw, HeadersOfTheFocusCellAreSunken) {
               grid->palette().color(QPalette::Dark).rgb());
 }
 
+// The focus frame took the highlight's text colour on a selected cell, white on the
+// highlight: no frame to be seen.
+TEST_F(GridDraw, TheFocusFrameShowsOnASelectedCell) {
+    Click(4, 2);
+    const QImage image = grid->viewport()->grab().toImage();
+    QRect cell;
+    ASSERT_TRUE(grid->GetCellRect(4, 2, &cell));
+    const QPalette& pal = grid->palette();
+    EXPECT_EQ(image.pixelColor(cell.topLeft()).rgb(), pal.color(QPalette::WindowText).rgb());
+    EXPECT_EQ(image.pixelColor(QPoint(cell.left(), cell.center().y())).rgb(),
+              pal.color(QPalette::WindowText).rgb());
+    EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(2, 2)).rgb(),
+              pal.color(QPalette::Highlight).rgb());
+}
+
 // Adds up the regions of the paint events a widget receives.
 class PaintRecorder : public QObject {
 public:

@@ -89,6 +89,8 @@ protected:
         owner->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
         grid->setFocus();
+        // Given the keyboard focus the grid takes a focus cell; the cases start without one.
+        grid->ResetSelectedRange();
         log.clear();
     }
 

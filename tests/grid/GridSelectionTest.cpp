@@ -295,5 +295,52 @@ TEST_F(GridSelection, APointPastTheColumnsWhileAllAreFixedIsNoCell) {
     EXPECT_EQ(grid->GetSelectedCount(), 0);
 }
 
+// Reached by the keyboard, the grid had no focus cell: arrows and typing did nothing until a
+// click. It now takes one as an arrow key would move there.
+TEST_F(GridSelection, TheKeyboardFocusBringsAFocusCell) {
+    QLineEdit other(owner.get());
+    other.show();
+    const auto tabIn = [&] {
+        other.setFocus();
+        log.clear();
+        grid->setFocus(Qt::TabFocusReason);
+    };
+    tabIn();
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(1, 2)) << "the first non-fixed cell";
+    EXPECT_EQ(grid->GetSelectedCellRange(), Range(1, 2, 1, 2));
+    EXPECT_EQ(OwnerNotes(),
+              (std::vector<Note>{N(GRIDN_SELCHANGING, 1, 2), N(GRIDN_SELCHANGED, 1, 2)}));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(2, 3));
+
+    // A header click leaves no focus cell; the next way in by the keyboard brings back the last.
+    Click(0, 4);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos());
+    tabIn();
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(2, 3));
+
+    // A click chooses its own cell, with nothing said about another.
+    Click(0, 4);
+    other.setFocus();
+    log.clear();
+    Click(5, 2);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(5, 2));
+    EXPECT_EQ(OwnerNotes(), (std::vector<Note>{N(GRIDN_SELCHANGING, 5, 2),
+                                               N(GRIDN_SELCHANGED, 5, 2), N(NM_CLICK, 5, 2)}));
+
+    // While a transfer holds every column fixed there is none to take; once it ends, the grid
+    // that kept the keyboard has its cell back.
+    grid->SetTransferLock(true);
+    grid->SetFixedColumnCount(6);
+    tabIn();
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos());
+    grid->SetTransferLock(false);
+    grid->SetFixedColumnCount(2);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(5, 2));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(grid->GetFocusCell(), CGridCellPos(4, 2));
+}
+
 } // namespace
 } // namespace merlin::test
