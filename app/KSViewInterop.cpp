@@ -104,7 +104,7 @@ void CKSView::OnReadComplete() {
         return;
     }
     if (CMainFrame* frame = Frame())
-        frame->statusBar()->showMessage(Text(std::string(FormText::kBackupSaved) + backup.path));
+        frame->ShowNotice(Text(std::string(FormText::kBackupSaved) + backup.path));
 }
 
 } // namespace merlin

@@ -83,7 +83,7 @@ void CKSView::OnChoosePort() {
 void CKSView::ReportProblem(std::string_view text) {
     qCWarning(lcForm).noquote() << Text(text);
     if (CMainFrame* frame = Frame())
-        frame->statusBar()->showMessage(Text(text));
+        frame->ShowNotice(Text(text));
 }
 
 void CKSView::SetStatusLine(std::string_view text) {

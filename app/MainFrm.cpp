@@ -194,6 +194,10 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     m_idlePane = new QLabel(Text(kIdleMessage), bar);
     bar->addWidget(m_idlePane, 1);
+    connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString& message) {
+        if (message != m_noticeShown)
+            bar->setToolTip({});
+    });
     m_portPane = new QLabel(bar);
     m_portPane->setFixedWidth(kPortPaneWidth);
     m_portPane->setFrameShape(QFrame::NoFrame);
@@ -235,12 +239,31 @@ void CMainFrame::SetPortPaneText(const QString& text) {
 QString CMainFrame::PortPaneText() const {
     return m_portPane->text();
 }
+int CMainFrame::PortPaneWidth() const {
+    return m_portPane->width();
+}
 
 void CMainFrame::SetPortPaneToolTip(const QString& text) {
     m_portPane->setToolTip(text);
 }
 QString CMainFrame::PortPaneToolTip() const {
     return m_portPane->toolTip();
+}
+
+void CMainFrame::ShowNotice(const QString& text) {
+    QStatusBar* bar = statusBar();
+    int room = bar->width();
+    for (const QLabel* pane : m_lockPanes)
+        room -= pane->width();
+    // The panes' margins and the size grip.
+    room -= m_portPane->width() + 6 * bar->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_noticeShown = room > 0 ? bar->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text;
+    bar->setToolTip(text);
+    bar->showMessage(m_noticeShown);
+}
+
+QString CMainFrame::MessagePaneToolTip() const {
+    return statusBar()->toolTip();
 }
 
 QString CMainFrame::MessagePaneText() const {

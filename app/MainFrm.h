@@ -34,11 +34,16 @@ public:
     // Status bar pane 1, where the port in use is shown.
     void SetPortPaneText(const QString& text);
     QString PortPaneText() const;
+    int PortPaneWidth() const;
     // The device behind the port the pane names.
     void SetPortPaneToolTip(const QString& text);
     QString PortPaneToolTip() const;
     // What the message pane shows now: a command prompt, or the idle message.
     QString MessagePaneText() const;
+    // A message for the status bar's message area until the next one: shortened in the middle to
+    // the width the area has, the whole text in the status bar's tooltip.
+    void ShowNotice(const QString& text);
+    QString MessagePaneToolTip() const;
     std::array<QString, 3> LockPaneTexts() const;
 
     QAction* MenuAction(int id) const;
@@ -67,6 +72,7 @@ private:
     QPointer<CKSView> m_view;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idlePane = nullptr;
+    QString m_noticeShown;
     QLabel* m_portPane = nullptr;
     std::array<QLabel*, 3> m_lockPanes{};
     std::map<int, QAction*> m_menuActions;

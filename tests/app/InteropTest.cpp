@@ -122,7 +122,13 @@ TEST_F(VerifyRadioFixture, EveryReadLeavesABackupThatOpenBackupFinds) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(names[0].ends_with("-COM1.mrl")) << names[0];
     const std::string backup = Backups() + "/" + names[0];
-    EXPECT_EQ(frame->MessagePaneText().toStdString(), "Backup saved as " + backup);
+    // The path is longer than the status bar has room for: shortened there, whole in its tooltip.
+    EXPECT_EQ(frame->MessagePaneToolTip().toStdString(), "Backup saved as " + backup);
+    const QString shown = frame->MessagePaneText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Backup saved as ")) &&
+                shown.contains(QChar(0x2026)) &&
+                shown.endsWith(QString::fromStdString(names[0]).right(8)))
+        << shown.toStdString();
 
     frame->OnCommand(ID_FILE_NEW);
     ASSERT_EQ(Cell(1, kColumnFrequency), "");
@@ -142,8 +148,8 @@ TEST_F(VerifyRadioFixture, AReadWhoseBackupCannotBeSavedStillCompletes) {
     Read();
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"UPLOAD COMPLETE"}));
     EXPECT_EQ(Cell(1, kColumnFrequency), "26.9650");
-    EXPECT_TRUE(frame->MessagePaneText().startsWith(QStringLiteral("Backup not saved: ")))
-        << frame->MessagePaneText().toStdString();
+    EXPECT_TRUE(frame->MessagePaneToolTip().startsWith(QStringLiteral("Backup not saved: ")))
+        << frame->MessagePaneToolTip().toStdString();
 }
 
 TEST_F(VerifyRadioFixture, VerifyComparesTheRadioWithTheTableAndLeavesTheTableAsItWas) {

@@ -87,9 +87,13 @@ TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
     EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(frame->PortPaneText(), QString());
     EXPECT_EQ(Cell(1, kColumnCh), "P0");
-    // Why, in the status bar.
-    EXPECT_EQ(frame->statusBar()->currentMessage(),
-              QStringLiteral("COM1: /nonexistent/ttyS0: No such file or directory"));
+    // Why, in the status bar: whole in its tooltip, and as much as there is room for.
+    const QString why = QStringLiteral("COM1: /nonexistent/ttyS0: No such file or directory");
+    EXPECT_EQ(frame->MessagePaneToolTip(), why);
+    EXPECT_TRUE(frame->MessagePaneText() == why || frame->MessagePaneText().contains(QChar(0x2026)))
+        << frame->MessagePaneText().toStdString();
+    EXPECT_LE(frame->statusBar()->fontMetrics().horizontalAdvance(frame->MessagePaneText()),
+              frame->statusBar()->width() - frame->PortPaneWidth());
 }
 
 namespace {
