@@ -2,13 +2,13 @@
 
 #include "plan/KSDataMng.h"
 #include "plan/RegularFile.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,17 +16,6 @@
 namespace merlin {
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string ParentOf(const std::string& path) {
-    const auto end = path.find_last_not_of('/');
-    const auto slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
-    return slash == std::string::npos ? std::string() : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool AllDigits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -43,12 +32,8 @@ BackupHome FindBackupHome(const char* xdgDataHome, const char* home) {
 }
 
 BackupFolder MakeBackupFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = getpwuid(getuid());
-        home = pw ? pw->pw_dir : nullptr;
-    }
-    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home));
+    const std::string home = HomeFolder();
+    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str()));
 }
 
 BackupFolder MakeBackupFolder(const BackupHome& home) {

@@ -1,15 +1,18 @@
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
+#include "plan/UserFolders.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 using namespace merlin;
 using merlin::test::TempDir;
@@ -77,6 +80,22 @@ TEST(Backups, TheFolderComesFromTheDataHomeOrTheHome) {
         EXPECT_EQ(home.folder, c.folder) << (c.xdg ? c.xdg : "(unset)");
         EXPECT_EQ(home.base, c.base) << (c.xdg ? c.xdg : "(unset)");
     }
+}
+
+TEST(Backups, TheHomeIsHomeElseThePasswordEntrys) {
+    const char* set = getenv("HOME");
+    const std::string old = set ? set : "";
+    const passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string entry = pw->pw_dir;
+    setenv("HOME", "/somewhere/else", 1);
+    EXPECT_EQ(HomeFolder(), "/somewhere/else");
+    setenv("HOME", "", 1);
+    EXPECT_EQ(HomeFolder(), entry);
+    unsetenv("HOME");
+    EXPECT_EQ(HomeFolder(), entry);
+    if (set)
+        setenv("HOME", old.c_str(), 1);
 }
 
 TEST(Backups, TheFolderIsMadeOnlyUnderAHomeThatExists) {
