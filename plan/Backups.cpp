@@ -75,13 +75,17 @@ bool IsBackupName(std::string_view name) {
            name.substr(15, 4) == "-COM" && !com.empty() && com.size() <= 3 && AllDigits(com);
 }
 
-void PruneBackups(const std::string& folder, std::size_t keep) {
+void PruneBackups(const std::string& folder, std::size_t keep, std::string_view spare) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     std::vector<std::string> backups;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
+        if (name == spare && keep > 0) {
+            --keep;
+            continue;
+        }
         struct stat st {};
         if (IsBackupName(name) &&
             ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -110,7 +114,7 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
     const DataFileResult saved = WriteDataFile(path, copy, form.panel);
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
-    PruneBackups(folder);
+    PruneBackups(folder, kBackupsKept, name);
     return {path, {}};
 }
 

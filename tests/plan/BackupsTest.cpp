@@ -203,6 +203,23 @@ TEST(Backups, ABackupIsThePlanAsSaveSavesItNamedAfterTheReadAndThePort) {
     EXPECT_EQ(form.panel.selection[kPKeyOption], 13);
 }
 
+// A clock set back (a machine without a battery-backed clock, a wrong date fixed later) names
+// the new backup older than those kept: pruning took it at once, and the read said it was saved.
+TEST(Backups, ABackupNamedOlderThanAFullFolderIsKept) {
+    FixedZone utc;
+    TempDir dir;
+    for (int i = 0; i < 200; ++i)
+        Touch(dir / NameAt(365 * 24 * 60 * 60 + i));
+    CChannelPlan plan;
+    CMemoryTable table;
+    const BackupResult saved =
+        SaveBackup(dir.Path(), plan, table, COptionPanel::StartUp(plan), 1704164645, 2);
+    ASSERT_TRUE(saved.Ok()) << saved.problem;
+    EXPECT_TRUE(fs::exists(saved.path)) << saved.path;
+    EXPECT_EQ(Names(dir.Path()).size(), 200u);
+    EXPECT_FALSE(fs::exists(dir / NameAt(365 * 24 * 60 * 60))) << "the oldest of the others goes";
+}
+
 TEST(Backups, ABackupThatCannotBeWrittenSaysWhy) {
     FixedZone utc;
     TempDir dir;
