@@ -59,9 +59,11 @@ void CKSView::SetPortPane(std::string_view text) {
 void CKSView::OnChoosePort() {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
-    // The port this form holds would show as busy; it is let go while the list is made.
+    // The port this form holds would show as busy; it is let go while the list is made (by a
+    // verify's exchange too, which gives the line back first).
     const bool wasOpen = m_pLink->m_pComm->IsOpen();
+    ReleaseVerify();
+    m_pLink->RequestStop();
     m_pLink->EndLinkExchange();
     // On the main window, not the form: keys pressed in it are not the form's (they would stop
     // a search whose stop is already asked for).

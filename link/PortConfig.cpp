@@ -1,27 +1,14 @@
 #include "link/PortConfig.h"
 
 #include "link/SerialPorts.h"
+#include "plan/UserFolders.h"
 
 #include <cstdlib>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace merlin {
 
 namespace {
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string ParentOf(const std::string& path) {
-    const auto end = path.find_last_not_of('/');
-    const auto slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
-    return slash == std::string::npos ? std::string() : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The configuration home, and the folder that must already exist for it to be made.
 struct ConfigHome {
     std::string path;
@@ -32,18 +19,7 @@ ConfigHome FindConfigHome() {
     // A relative XDG_CONFIG_HOME is to be ignored.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         return {xdg, ParentOf(xdg)};
-    std::string home;
-    if (const char* env = std::getenv("HOME"))
-        home = env;
-    if (home.empty()) {
-        // The reentrant form: exchanges on several threads may look at the same time.
-        passwd entry{};
-        passwd* pw = nullptr;
-        std::vector<char> buffer(16384);
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &pw) == 0 && pw &&
-            pw->pw_dir)
-            home = pw->pw_dir;
-    }
+    const std::string home = HomeFolder();
     if (home.empty())
         return {};
     return {home + "/.config", home};

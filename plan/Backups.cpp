@@ -2,13 +2,13 @@
 
 #include "plan/KSDataMng.h"
 #include "plan/RegularFile.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,17 +16,6 @@
 namespace merlin {
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string ParentOf(const std::string& path) {
-    const auto end = path.find_last_not_of('/');
-    const auto slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
-    return slash == std::string::npos ? std::string() : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool AllDigits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -43,12 +32,8 @@ BackupHome FindBackupHome(const char* xdgDataHome, const char* home) {
 }
 
 BackupFolder MakeBackupFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = getpwuid(getuid());
-        home = pw ? pw->pw_dir : nullptr;
-    }
-    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home));
+    const std::string home = HomeFolder();
+    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str()));
 }
 
 BackupFolder MakeBackupFolder(const BackupHome& home) {
@@ -90,13 +75,17 @@ bool IsBackupName(std::string_view name) {
            name.substr(15, 4) == "-COM" && !com.empty() && com.size() <= 3 && AllDigits(com);
 }
 
-void PruneBackups(const std::string& folder, std::size_t keep) {
+void PruneBackups(const std::string& folder, std::size_t keep, std::string_view spare) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     std::vector<std::string> backups;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
+        if (name == spare && keep > 0) {
+            --keep;
+            continue;
+        }
         struct stat st {};
         if (IsBackupName(name) &&
             ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -125,7 +114,7 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
     const DataFileResult saved = WriteDataFile(path, copy, form.panel);
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
-    PruneBackups(folder);
+    PruneBackups(folder, kBackupsKept, name);
     return {path, {}};
 }
 

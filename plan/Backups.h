@@ -37,7 +37,10 @@ std::string BackupName(const std::tm& localTime, int comNumber);
 bool IsBackupName(std::string_view name);
 
 // Removes the oldest files of the backup pattern beyond the newest `keep`; other entries stay.
-void PruneBackups(const std::string& folder, std::size_t keep = kBackupsKept);
+// `spare`, a backup just saved, stays and counts as one of them, whatever its name says of its
+// time: a clock set back must not lose it.
+void PruneBackups(const std::string& folder, std::size_t keep = kBackupsKept,
+                  std::string_view spare = {});
 
 // Saves the plan read with the table's texts as Save would save it, into the folder, named after
 // the local time of `when` and the port (COM number), then prunes. The plan itself is left as it

@@ -116,9 +116,10 @@ TEST_F(PortChoice, MissingPortCanBeChosenAndSaysWhyItDoesNotOpen) {
 // The rows as the dialog shows a USB adapter, a refused port and a missing one.
 TEST_F(AppFixture, PortDialogShowsPresentPortsFirstWithTheirAdapters) {
     PortEntry missing{0, "/dev/ttyUSB0", PortState::Missing, ENOENT, {}};
-    PortEntry usb{1, "/dev/ttyUSB1", PortState::Opens, 0,
-                  PortDevice{true, "FTDI", "FT232R USB UART", "A50285BI",
-                             "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}};
+    PortEntry usb{
+        1, "/dev/ttyUSB1", PortState::Opens, 0,
+        PortDevice{true, "Serialcraft", "USB Serial Cable", "SC0042X7",
+                   "/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"}};
     PortEntry busy{64, "/dev/ttyS0", PortState::Refused, EBUSY, {}};
     CPortDialog dialog({missing, usb, busy}, 64, frame);
     dialog.show();
@@ -127,10 +128,12 @@ TEST_F(AppFixture, PortDialogShowsPresentPortsFirstWithTheirAdapters) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     const QTreeWidgetItem* first = list->topLevelItem(0);
     EXPECT_EQ(first->text(CPortDialog::kColumnPort), QStringLiteral("COM2"));
-    EXPECT_EQ(first->text(CPortDialog::kColumnAdapter), QStringLiteral("FTDI FT232R USB UART"));
-    EXPECT_EQ(first->text(CPortDialog::kColumnSerial), QStringLiteral("A50285BI"));
-    EXPECT_EQ(first->text(CPortDialog::kColumnById),
-              QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"));
+    EXPECT_EQ(first->text(CPortDialog::kColumnAdapter),
+              QStringLiteral("Serialcraft USB Serial Cable"));
+    EXPECT_EQ(first->text(CPortDialog::kColumnSerial), QStringLiteral("SC0042X7"));
+    EXPECT_EQ(
+        first->text(CPortDialog::kColumnById),
+        QStringLiteral("/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"));
     EXPECT_EQ(list->topLevelItem(1)->text(CPortDialog::kColumnState),
               QStringLiteral("cannot open: Device or resource busy (another program has the port "
                              "open)"));

@@ -71,6 +71,9 @@ cp "$dir/a.mrl" "$dir/bad.mrl"
 printf '\x18\x9c' | dd of="$dir/bad.mrl" bs=1 seek=$((256 + 11 * 4 + 1)) conv=notrunc status=none
 check "write refuses a channel the radio cannot take, names it, and never opens the port" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' write --port 0 '$dir/bad.mrl' 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = 'Frequency is out of range or Not setp 5.0Khz
 channel P4, FREQUENCY: \"31.5000\"' ] || { cat '$dir/err'; false; }"
+check "write to two ports names the channel on each port's own line" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1' '$cli' write --port 0 --port 1 '$dir/bad.mrl' >'$dir/out' 2>'$dir/err' &&
+    [ \"\$(grep -c '^COM[12]: channel P4, FREQUENCY: \"31.5000\"$' '$dir/err')\" = 2 ] && ! grep -q '^channel' '$dir/err' &&
+    [ \"\$(cut -f3 '$dir/out')\" = \"\$(printf 'failed: Frequency is out of range or Not setp 5.0Khz\n%.0s' 1 2)\" ] || { cat '$dir/out' '$dir/err'; false; }"
 start_sim --silent
 check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
 start_sim --wrong-check 4

@@ -41,19 +41,19 @@ protected:
         const fs::path usb = sys / "devices/pci0000:00/0000:00:14.0/usb1";
 
         // A USB serial converter: the tty's device is the converter's port, below the interface.
-        const fs::path ftdi = usb / "1-2";
-        WriteFile(ftdi / "idVendor", "0403\n");
-        WriteFile(ftdi / "manufacturer", "FTDI\n");
-        WriteFile(ftdi / "product", "FT232R USB UART\n");
-        WriteFile(ftdi / "serial", "A50285BI\n");
-        fs::create_directories(ftdi / "1-2:1.0/ttyUSB0/tty/ttyUSB0");
-        Link(ftdi / "1-2:1.0/ttyUSB0/tty/ttyUSB0/device", "../../../ttyUSB0");
+        const fs::path converter = usb / "1-2";
+        WriteFile(converter / "idVendor", "f1e2\n");
+        WriteFile(converter / "manufacturer", "Serialcraft\n");
+        WriteFile(converter / "product", "USB Serial Cable\n");
+        WriteFile(converter / "serial", "SC0042X7\n");
+        fs::create_directories(converter / "1-2:1.0/ttyUSB0/tty/ttyUSB0");
+        Link(converter / "1-2:1.0/ttyUSB0/tty/ttyUSB0/device", "../../../ttyUSB0");
         Link(sys / "class/tty/ttyUSB0",
              "../../devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0");
 
         // A modem-class adapter: the tty's device is the interface; no serial number.
         const fs::path acm = usb / "1-3";
-        WriteFile(acm / "idVendor", "2341\n");
+        WriteFile(acm / "idVendor", "f1e3\n");
         WriteFile(acm / "manufacturer", "Maker\tWith Tab\n");
         WriteFile(acm / "product", "Radio Cable\n");
         fs::create_directories(acm / "1-3:1.0/tty/ttyACM0");
@@ -68,7 +68,7 @@ protected:
 
         for (const char* node : {"ttyUSB0", "ttyACM0", "ttyS0"})
             WriteFile(fs::path(dir / "dev") / node, "");
-        Link(dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+        Link(dir / "dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0",
              "../../ttyUSB0");
         Link(dir / "dev/serial/by-id/usb-Maker_Radio_Cable-if00", "../../ttyACM0");
 
@@ -83,7 +83,8 @@ protected:
 } // namespace
 
 TEST_F(FakeSysfs, ListsEveryNamedPortWithItsAdapter) {
-    const std::string byId = dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    const std::string byId =
+        dir / "dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0";
     const std::string acmById = dir / "dev/serial/by-id/usb-Maker_Radio_Cable-if00";
     // The converter a second time by its stable name, and an entry with nothing behind it.
     const std::string list = dir / "dev/ttyUSB0" + ":" + byId + ":" + dir / "dev/ttyACM0" + ":" +
@@ -93,9 +94,9 @@ TEST_F(FakeSysfs, ListsEveryNamedPortWithItsAdapter) {
     const std::string notATerminal = "cannot open: Inappropriate ioctl for device";
     const std::vector<std::string> expected = {
         "COM1\t--port 0\t" + dir / "dev/ttyUSB0" + "\t" + notATerminal +
-            "\tFTDI\tFT232R USB UART\tA50285BI\t" + byId,
-        "COM2\t--port 1\t" + byId + "\t" + notATerminal + "\tFTDI\tFT232R USB UART\tA50285BI\t" +
-            byId,
+            "\tSerialcraft\tUSB Serial Cable\tSC0042X7\t" + byId,
+        "COM2\t--port 1\t" + byId + "\t" + notATerminal +
+            "\tSerialcraft\tUSB Serial Cable\tSC0042X7\t" + byId,
         "COM3\t--port 2\t" + dir / "dev/ttyACM0" + "\t" + notATerminal +
             "\tMaker With Tab\tRadio Cable\t\t" + acmById,
         "COM4\t--port 3\t" + dir / "dev/ttyS0" + "\t" + notATerminal + "\t\t\t\t",
@@ -113,8 +114,8 @@ TEST_F(FakeSysfs, DeviceTextNamesTheAdapterWhereThereIsOne) {
         return PortDeviceText(path, DescribePortDevice(path, roots));
     };
     EXPECT_EQ(text("ttyUSB0"),
-              dir / "dev/ttyUSB0" + "\nFTDI FT232R USB UART, serial A50285BI\n" +
-                  dir / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+              dir / "dev/ttyUSB0" + "\nSerialcraft USB Serial Cable, serial SC0042X7\n" +
+                  dir / "dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0");
     EXPECT_EQ(text("ttyS0"), dir / "dev/ttyS0");
     EXPECT_FALSE(DescribePortDevice(dir / "dev/ttyS0", roots).usb);
     EXPECT_EQ(text("ttyUSB7"), dir / "dev/ttyUSB7"); // nothing there

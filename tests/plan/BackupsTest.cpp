@@ -1,15 +1,18 @@
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
+#include "plan/UserFolders.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 using namespace merlin;
 using merlin::test::TempDir;
@@ -77,6 +80,22 @@ TEST(Backups, TheFolderComesFromTheDataHomeOrTheHome) {
         EXPECT_EQ(home.folder, c.folder) << (c.xdg ? c.xdg : "(unset)");
         EXPECT_EQ(home.base, c.base) << (c.xdg ? c.xdg : "(unset)");
     }
+}
+
+TEST(Backups, TheHomeIsHomeElseThePasswordEntrys) {
+    const char* set = getenv("HOME");
+    const std::string old = set ? set : "";
+    const passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string entry = pw->pw_dir;
+    setenv("HOME", "/somewhere/else", 1);
+    EXPECT_EQ(HomeFolder(), "/somewhere/else");
+    setenv("HOME", "", 1);
+    EXPECT_EQ(HomeFolder(), entry);
+    unsetenv("HOME");
+    EXPECT_EQ(HomeFolder(), entry);
+    if (set)
+        setenv("HOME", old.c_str(), 1);
 }
 
 TEST(Backups, TheFolderIsMadeOnlyUnderAHomeThatExists) {
@@ -182,6 +201,23 @@ TEST(Backups, ABackupIsThePlanAsSaveSavesItNamedAfterTheReadAndThePort) {
         for (int column = kColumnFrequency; column <= kColumnScan; ++column)
             EXPECT_EQ(openedTable.CellText(row, column), table.CellText(row, column));
     EXPECT_EQ(form.panel.selection[kPKeyOption], 13);
+}
+
+// A clock set back (a machine without a battery-backed clock, a wrong date fixed later) names
+// the new backup older than those kept: pruning took it at once, and the read said it was saved.
+TEST(Backups, ABackupNamedOlderThanAFullFolderIsKept) {
+    FixedZone utc;
+    TempDir dir;
+    for (int i = 0; i < 200; ++i)
+        Touch(dir / NameAt(365 * 24 * 60 * 60 + i));
+    CChannelPlan plan;
+    CMemoryTable table;
+    const BackupResult saved =
+        SaveBackup(dir.Path(), plan, table, COptionPanel::StartUp(plan), 1704164645, 2);
+    ASSERT_TRUE(saved.Ok()) << saved.problem;
+    EXPECT_TRUE(fs::exists(saved.path)) << saved.path;
+    EXPECT_EQ(Names(dir.Path()).size(), 200u);
+    EXPECT_FALSE(fs::exists(dir / NameAt(365 * 24 * 60 * 60))) << "the oldest of the others goes";
 }
 
 TEST(Backups, ABackupThatCannotBeWrittenSaysWhy) {

@@ -228,8 +228,8 @@ void CCliForm::SelectCell(int row, int column) {
     std::string_view header = kChannelHeaders.at(static_cast<std::size_t>(column));
     header.remove_prefix(std::min(header.find_first_not_of(' '), header.size()));
     header = header.substr(0, header.find_last_not_of(' ') + 1);
-    std::cerr << "channel " << ChannelName(row) << ", " << header << ": \"" << CellText(row, column)
-              << "\"\n";
+    PrintLine(prompt.label, "channel " + ChannelName(row) + ", " + std::string(header) + ": \"" +
+                                CellText(row, column) + "\"");
 }
 
 void CCliForm::SetProgressPos(int position) {
