@@ -62,8 +62,10 @@ void CKSView::OnFileExportCsv() {
     if (TransferLocked())
         return;
     m_pLink->RequestStop();
-    if (CMainFrame* frame = Frame())
-        frame->setFocus(); // ends a cell edit, which validates and commits its text
+    // The table exported is the one shown: a refused edit says so alone, a good one is stored.
+    if (!CheckOpenEdit())
+        return;
+    CommitOpenEdit();
     const CsvRead channels = ChannelsOfTable(*this);
     if (!channels.Ok()) {
         m_prompt.Error(CsvRefusal(FormText::kExportRefused, channels.problems));
@@ -80,8 +82,10 @@ void CKSView::OnFileExportCsv() {
 void CKSView::OnProgramVerify() {
     if (TransferLocked())
         return;
-    if (CMainFrame* frame = Frame())
-        frame->setFocus(); // the table compared is the one shown, its open edit committed
+    // The table compared is the one shown: a refused edit says so alone, a good one is stored.
+    if (!CheckOpenEdit())
+        return;
+    CommitOpenEdit();
     m_pLink->RequestStop();
     // The form's exchange lets go of the line for the verify's read.
     m_pLink->EndLinkExchange();

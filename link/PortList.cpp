@@ -60,8 +60,9 @@ int TryOpenPort(const std::string& path) {
 PortState PortStateOf(int error) {
     if (error == 0)
         return PortState::Opens;
-    // A device node whose device has gone is as good as none.
-    if (error == ENOENT || error == ENXIO || error == ENODEV)
+    // A device node whose device has gone, or a serial node without its chip behind it (most
+    // of a PC's ttyS*), is as good as none.
+    if (error == ENOENT || error == ENXIO || error == ENODEV || error == EIO)
         return PortState::Missing;
     return PortState::Refused;
 }

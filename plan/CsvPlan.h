@@ -1,6 +1,6 @@
 #pragma once
-// The channel list as comma-separated values, in the column layout that the common open-source
-// radio programmers read and write, so that a plan can travel through a spreadsheet:
+// The channel list as comma-separated values, in a widely used channel-list column layout, so that
+// a plan can travel through a spreadsheet:
 //
 //   Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,
 //   RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE

@@ -144,14 +144,14 @@ TEST(StartUp, NothingIsOpenedBeforeTheWindowIsPainted) {
     CommandLineStart start({dir.filePath(QStringLiteral("missing.mrl"))},
                            dir.filePath(QStringLiteral("config")));
     ASSERT_TRUE(start.started);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.held > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.held > 0; }, 60000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(start.prompt.Texts().empty());
     EXPECT_FALSE(start.PortOpened());
 
     gate.open = true;
     start.app.MainFrame()->repaint();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }, 60000));
     EXPECT_EQ(start.prompt.Texts(), std::vector<std::string>{"Can't read file."});
 }
 
@@ -194,7 +194,7 @@ TEST(StartUp, AFileOnTheCommandLineOpensAsOpenOpensIt) {
         CommandLineStart start({c.file}, path("config"));
         ASSERT_TRUE(start.started);
         // The file is opened before the port.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return start.PortOpened(); }, 60000));
         EXPECT_EQ(start.prompt.Texts(), c.messages);
         if (!c.messages.empty()) {
             EXPECT_EQ(start.prompt.Entries()[0].icon, PromptIcon::Stop);

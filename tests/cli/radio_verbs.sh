@@ -11,9 +11,13 @@ export MERLIN_SERIAL_PORTS=$dir/radio
 simpid=
 start_sim() {
     [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null
+    rm -f "$dir/radio" # not the last simulator's link, should it have left one
     "$sim" --link "$dir/radio" --dump "$dir/dump.txt" "$@" >/dev/null &
     simpid=$!
-    for _ in $(seq 100); do [ -L "$dir/radio" ] && return; sleep 0.05; done
+    # Generous: a sanitizer build on a busy machine starts slowly.
+    for _ in $(seq 1200); do [ -L "$dir/radio" ] && return; sleep 0.05; done
+    echo "the simulator did not start" >&2
+    exit 1
 }
 trap 'kill $simpid 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
 failures=0
@@ -84,7 +88,8 @@ check "a wrong check answer stops the write with its message and a failure" bash
 "$sim" --link "$dir/radio1" --dump "$dir/dump1.txt" >/dev/null & sim1=$!
 "$sim" --link "$dir/radio2" --dump "$dir/dump2.txt" --data "$dir/blank.mrl" >/dev/null & sim2=$!
 trap 'kill $simpid $sim1 $sim2 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do [ -L "$dir/radio1" ] && [ -L "$dir/radio2" ] && break; sleep 0.05; done
+for _ in $(seq 1200); do [ -L "$dir/radio1" ] && [ -L "$dir/radio2" ] && break; sleep 0.05; done
+[ -L "$dir/radio1" ] && [ -L "$dir/radio2" ] || { echo "the simulators did not start" >&2; exit 1; }
 export MERLIN_SERIAL_PORTS=$dir/radio1:$dir/radio2:$dir/none
 mkdir "$dir/each"
 check "ports lists every mapped port, whether it opens, and one that is not there" bash -c "

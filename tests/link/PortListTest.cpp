@@ -152,6 +152,17 @@ TEST(TryOpenPort, TellsWhyAPortDoesNotOpen) {
     EXPECT_EQ(TryOpenPort(held.Path()), 0); // the lock went with the holder
 }
 
+// A PC's ttyS* nodes mostly have no chip behind them and answer EIO: they are not ports to offer.
+TEST(TryOpenPort, NodesWithoutADeviceCountAsMissing) {
+    const std::pair<int, PortState> cases[] = {
+        {0, PortState::Opens},        {ENOENT, PortState::Missing}, {ENXIO, PortState::Missing},
+        {ENODEV, PortState::Missing}, {EIO, PortState::Missing},    {EBUSY, PortState::Refused},
+        {EACCES, PortState::Refused}, {ENOTTY, PortState::Refused},
+    };
+    for (const auto& [error, state] : cases)
+        EXPECT_EQ(PortStateOf(error), state) << error;
+}
+
 TEST(TryOpenPort, PermissionRefusalGivesTheGroupHint) {
     TempDir dir;
     GiveToUnprivileged(dir.Path());

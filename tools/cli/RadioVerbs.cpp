@@ -373,6 +373,8 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool ve
         if (!outcome.ok || !verify)
             return outcome;
         const COpenedPlan file(path);
+        if (!file.result.Ok())
+            return s.Fail(file.result.Diagnostic(file.plan.m_FileName));
         s.exchange.OnReadFromRadio();
         if (Outcome back = s.Finish(LinkText::kUploadComplete); !back.ok)
             return back;

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     bool exportForce = false;
     auto* cmdExport = app.add_subcommand(
         "export", "Write a data file's channels to a CSV file, one row per channel with a "
-                  "frequency, in the column layout of the common radio programmers; an existing "
+                  "frequency, in a widely used channel-list column layout; an existing "
                   "file is replaced only with --force");
     cmdExport->add_option("FILE", exportPlan, "data file to read")->required();
     cmdExport->add_option("CSV", exportCsv, "CSV file to write")->required();
