@@ -469,16 +469,7 @@ CsvFile ReadCsvFile(const std::string& path) {
 DataFileResult WriteCsvFile(const std::string& path, std::string_view text) {
     const FilePatch whole[] = {
         {0, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}};
-    const FileWriteResult written = WriteFileReplacing(path, whole, false);
-    switch (written.stage) {
-    case FileWriteResult::Stage::Done:
-        return {};
-    case FileWriteResult::Stage::Make:
-        return {DataFileStatus::CantMake, written.error};
-    case FileWriteResult::Stage::Write:
-        break;
-    }
-    return {DataFileStatus::WriteError, written.error};
+    return ResultOfWrite(WriteFileReplacing(path, whole, false));
 }
 
 std::string CsvRefusal(std::string_view heading, std::span<const std::string> problems) {

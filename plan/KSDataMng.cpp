@@ -173,7 +173,10 @@ DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
         {L::kSystemBlock, tail},
         {L::kEndMark, std::span(&endMark, 1)},
     };
-    const FileWriteResult written = WriteFileReplacing(path, patches, true);
+    return ResultOfWrite(WriteFileReplacing(path, patches, true));
+}
+
+DataFileResult ResultOfWrite(const FileWriteResult& written) {
     switch (written.stage) {
     case FileWriteResult::Stage::Done:
         return {};

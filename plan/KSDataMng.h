@@ -101,6 +101,10 @@ DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& p
 DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
                              const COptionPanel& panel);
 
+// A whole-file replacement's outcome as the file commands report it.
+struct FileWriteResult;
+DataFileResult ResultOfWrite(const FileWriteResult& written);
+
 // The file's name without folder, and without its extension (everything before the last dot).
 std::string FileNameOf(const std::string& path);
 std::string TitleNameOf(const std::string& fileName);
