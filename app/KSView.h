@@ -120,7 +120,6 @@ private:
 
     // What the radio link asks of the form.
     int PKeySelection() const override;
-    int ModelSelection() const override;
     void SelectModel(int position) override;
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;

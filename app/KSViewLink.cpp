@@ -18,10 +18,6 @@ int CKSView::PKeySelection() const {
     return m_panel.selection[kPKeyOption];
 }
 
-int CKSView::ModelSelection() const {
-    return m_panel.model;
-}
-
 void CKSView::SelectModel(int position) {
     m_panel.SelectModel(position);
 }

@@ -27,7 +27,7 @@ public:
     void RedrawTable() override {}
     int PKeySelection() const override { return panel.selection[kPKeyOption]; }
     void SelectPKey(int position) override { panel.Select(kPKeyOption, position); }
-    int ModelSelection() const override { return panel.model; }
+    int ModelSelection() const { return panel.model; }
     void SelectModel(int position) override { panel.SelectModel(position); }
     void SetProgressRange(int low, int high) override {
         progressLow = low;

@@ -20,7 +20,6 @@ public:
     virtual void SelectPKey(int position) = 0;
     // Model list (1036): it shows the plan's model byte, which selecting never changes; selecting
     // also refreshes its read-only display.
-    virtual int ModelSelection() const = 0;
     virtual void SelectModel(int position) = 0;
 
     // Progress bar (1015).

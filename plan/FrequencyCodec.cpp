@@ -40,24 +40,31 @@ std::optional<std::pair<double, std::size_t>> LeadingNumber(std::string_view tex
     // Only the plain decimal form counts: strtod alone would also take "0x1B", "1e1", "inf" and
     // "nan", none of which anybody types as a frequency.
     std::size_t i = 0;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
+    const std::size_t length = PlainDecimalLength(text.substr(i));
+    if (length == 0)
+        return std::nullopt;
+    i += length;
+    const std::string number(text.substr(start, i - start)); // strtod needs a terminated string
+    return std::pair(strtod_l(number.c_str(), nullptr, CLocale()), i);
+}
+} // namespace
+
+std::size_t PlainDecimalLength(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
     std::size_t digits = 0;
     for (; i < text.size() && digit(text[i]); ++i)
         ++digits;
     if (i < text.size() && text[i] == '.')
         for (++i; i < text.size() && digit(text[i]); ++i)
             ++digits;
-    if (digits == 0)
-        return std::nullopt;
-    const std::string number(text.substr(start, i - start)); // strtod needs a terminated string
-    return std::pair(strtod_l(number.c_str(), nullptr, CLocale()), i);
+    return digits == 0 ? 0 : i;
 }
-} // namespace
 
 double ReadNumber(std::string_view text) {
     const auto number = LeadingNumber(text);

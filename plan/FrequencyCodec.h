@@ -2,6 +2,7 @@
 // Conversions between a channel's frequency text (MHz, four decimals), its frequency word
 // (count of 5 kHz steps) and the receive/transmit words the radio is programmed with.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ inline constexpr int kFrequencyColumn = 2;
 // The leading decimal number (blanks, an optional sign, digits with at most one '.'), read in
 // the C locale whatever the process locale; a text without one reads as 0.
 double ReadNumber(std::string_view text);
+// The length of the plain decimal number at the start of text (digits, a point, digits; at least
+// one digit; no sign, no exponent): 0 when text does not start with one.
+std::size_t PlainDecimalLength(std::string_view text);
 
 bool IsOnRaster(double steps);
 bool IsInBand(double mhz);

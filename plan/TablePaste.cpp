@@ -33,14 +33,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 // The number of a field that is a plain decimal number, optionally followed by the unit (any
 // case, blanks before it allowed); nothing for any other field.
 std::optional<std::string_view> NumberWithUnit(std::string_view field, std::string_view unit) {
-    std::size_t i = 0;
-    std::size_t digits = 0;
-    for (; i < field.size() && IsDigit(field[i]); ++i)
-        ++digits;
-    if (i < field.size() && field[i] == '.')
-        for (++i; i < field.size() && IsDigit(field[i]); ++i)
-            ++digits;
-    if (digits == 0)
+    std::size_t i = FrequencyCodec::PlainDecimalLength(field);
+    if (i == 0)
         return std::nullopt;
     const std::string_view number = field.substr(0, i);
     while (i < field.size() && IsBlank(field[i]))
