@@ -1,5 +1,7 @@
 #include "app/AboutDlg.h"
 
+#include "MerlinVersion.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +14,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/merlin/merlin.xpm")).pixmap(32, 32));
-    auto* version = new QLabel(QStringLiteral("Merlin PC Version 1.0.1"), this);
+    auto* version = new QLabel(QStringLiteral("Merlin PC Version " MERLIN_VERSION_TEXT), this);
     auto* vendor = new QLabel(QStringLiteral("Norvale radio programming software\n"
                                              "For the Merlin Zidivazeve 10-channel radio\n"
                                              "Service: ask the shop that sold you the radio"),

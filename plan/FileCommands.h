@@ -6,12 +6,14 @@
 #include "plan/KSDataMng.h"
 #include "plan/OptionPanel.h"
 
+#include "MerlinVersion.h"
+
 #include <string>
 #include <string_view>
 
 namespace merlin {
 
-inline constexpr std::string_view kAppTitle = "Merlin Zidivazeve Ver 1.0.1";
+inline constexpr std::string_view kAppTitle = "Merlin Zidivazeve Ver " MERLIN_VERSION_TEXT;
 
 void NewPlan(CChannelPlan& plan, IChannelTable& table, IPlanForm& form);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the package need, only those that are
-# missing, and a locale with a decimal comma for the tests that read numbers under one.
+# missing. It changes nothing else on the system.
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
@@ -9,7 +9,8 @@ packages=(
     libxcb-xkb-dev # the lock keys' state from the X server
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xauth locales
+    xvfb xauth
+    locales # the definitions from which CI generates a locale with a decimal comma
     appstream desktop-file-utils shared-mime-info man-db # validators of the desktop files
     dpkg-dev file # the package's dependencies: dpkg-shlibdeps, and CPack finds ELF files with file
 )
@@ -23,12 +24,4 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
-fi
-if ! locale -a | grep -x 'de_DE.utf8' >/dev/null; then
-    echo "Generating the locale de_DE.UTF-8"
-    # Listed in locale.gen, so that a later locale-gen keeps it.
-    "${sudo_cmd[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8$/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
-        echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo_cmd[@]}" locale-gen
 fi
