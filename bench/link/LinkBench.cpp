@@ -5,13 +5,8 @@
 // every byte the radio side sends (its echoes included) at 10 bit times a byte. What the
 // program sends crosses the line while it pauses, and comes back as those echoes.
 
-#include "link/EventLoop.h"
-#include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
-#include "link/SerialLink.h"
-#include "tests/support/SimProcess.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestLinkForm.h"
+#include "tests/support/SimRig.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -43,24 +38,8 @@ constexpr double kWritePausesMs = 200 + 100 + 3 * 1 + 120 * 10 + 50 + 1 + 300;
 constexpr double kWriteFloorMs =
     kWritePausesMs + kWriteAnswers * kFramingMs + (kWriteSent + kWriteAnswers) * kByteMs;
 
-struct Bench {
-    TempDir dir;
-    std::unique_ptr<SimProcess> sim;
-    CEventLoop loop;
-    CRealClock clock{loop};
-    CSerialLink port;
-    CChannelPlan plan;
-    TestLinkForm form{plan};
-    std::unique_ptr<CLinkExchange> exchange;
-
-    Bench() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
-        sim = std::make_unique<SimProcess>(
-            std::vector<std::string>{"--pace", "--link", dir / "radio"});
-        exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
-    }
-    ~Bench() { exchange.reset(); }
+struct Bench : SimRig {
+    Bench() { StartSim({"--pace"}); }
 
     // Wall time of one transfer, from the command to its completion message.
     double Transfer(bool write, std::string_view complete) {

@@ -9,9 +9,7 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "plan/FileCommands.h"
-#include "tests/support/SimProcess.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestLinkForm.h"
+#include "tests/support/SimRig.h"
 
 #include <array>
 #include <atomic>
@@ -33,20 +31,9 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-class RadioEndToEnd : public ::testing::Test {
+class RadioEndToEnd : public ::testing::Test, protected SimRig {
 protected:
-    RadioEndToEnd() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
-        exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
-    }
-    ~RadioEndToEnd() override { exchange.reset(); }
-
-    void StartSim(std::vector<std::string> args) {
-        args.insert(args.end(), {"--link", dir / "radio", "--dump", dir / "dump.txt"});
-        sim = std::make_unique<SimProcess>(args);
-        ASSERT_FALSE(sim->Path().empty());
-    }
+    void StartSim(std::vector<std::string> args) { ASSERT_TRUE(SimRig::StartSim(std::move(args))); }
     // Runs the started transfer until it is over, watchdog included.
     void RunTransfer() {
         ASSERT_TRUE(form.locked) << "the transfer did not start";
@@ -70,15 +57,6 @@ protected:
     void ExpectOnly(std::string_view text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(text)});
     }
-
-    TempDir dir;
-    std::unique_ptr<SimProcess> sim;
-    CEventLoop loop;
-    CRealClock clock{loop};
-    CSerialLink port;
-    CChannelPlan plan;
-    TestLinkForm form{plan};
-    std::unique_ptr<CLinkExchange> exchange;
 };
 
 } // namespace
