@@ -9,6 +9,7 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "plan/FileCommands.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLinkForm.h"
@@ -36,8 +37,8 @@ std::string FileText(const std::string& path) {
 class RadioEndToEnd : public ::testing::Test {
 protected:
     RadioEndToEnd() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
+        env.Set("XDG_CONFIG_HOME", dir / "config");
+        env.Set("MERLIN_SERIAL_PORTS", dir / "radio");
         exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
     }
     ~RadioEndToEnd() override { exchange.reset(); }
@@ -71,6 +72,7 @@ protected:
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(text)});
     }
 
+    ScopedEnv env;
     TempDir dir;
     std::unique_ptr<SimProcess> sim;
     CEventLoop loop;
@@ -121,8 +123,7 @@ TEST_F(RadioEndToEnd, WriteLeavesTheTableInTheRadio) {
 
 TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     StartSim({});
-    setenv("MERLIN_SERIAL_PORTS",
-           (dir / "ttyNone0" + ":" + dir / "ttyNone1" + ":" + dir / "radio").c_str(), 1);
+    env.Set("MERLIN_SERIAL_PORTS", dir / "ttyNone0" + ":" + dir / "ttyNone1" + ":" + dir / "radio");
     exchange->OnAutoSearch();
     ASSERT_TRUE(loop.RunUntil([&] { return !exchange->IsSearching(); }, 20s));
     ExpectOnly(LinkText::kSearchFound);
@@ -144,7 +145,7 @@ TEST_F(RadioEndToEnd, TwoExchangesDriveTwoSimulatorsAtOnce) {
     SimProcess second({"--link", dir / "radio2", "--pace", "--data", dir / "radio.mrl"});
     ASSERT_FALSE(first.Path().empty());
     ASSERT_FALSE(second.Path().empty());
-    setenv("MERLIN_SERIAL_PORTS", (dir / "radio1" + ":" + dir / "radio2").c_str(), 1);
+    env.Set("MERLIN_SERIAL_PORTS", dir / "radio1" + ":" + dir / "radio2");
 
     struct Side {
         std::vector<std::string> texts;
