@@ -65,6 +65,14 @@ check "a backup that cannot be saved is reported and the read still succeeds" ba
     XDG_DATA_HOME='$dir/blocked/data' '$cli' read --port 0 '$dir/d.mrl' 2>'$dir/err' && cmp <('$cli' show '$dir/d.mrl') <('$cli' show '$dir/b.mrl') &&
     grep -q '^merlin-cli: Backup not saved: ' '$dir/err'"
 check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1:$dir/radio' '$cli' search 2>'$dir/err')\" = 'COM3	$dir/radio' ] && grep -qx 'Successful connection!!' '$dir/err' && [ \"\$(cat '$dir/config/merlin/Merlin.CFG')\" = 2 ]"
+check "search that finds the radio but cannot keep its port says why and fails" bash -c "
+    MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' XDG_CONFIG_HOME='$dir/blocked/config' '$cli' search >'$dir/out' 2>'$dir/err'; [ \$? = 1 ] &&
+    [ \"\$(cat '$dir/out')\" = 'COM2	$dir/radio' ] &&
+    grep -qx 'the port could not be saved ($dir/blocked is not a folder)' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
+check "a backup folder others may write to is refused and the read still succeeds" bash -c "
+    chmod 0777 '$backups' && '$cli' read --force --port 0 '$dir/d.mrl' 2>'$dir/err' &&
+    grep -qx 'merlin-cli: Backup not saved: $backups is writable by other users' '$dir/err' &&
+    [ \"\$(ls -A '$backups' | wc -l)\" = 1 ] && chmod 0700 '$backups' || { cat '$dir/err'; false; }"
 check "a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' read --port 0 '$dir/c.mrl' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -e '$dir/c.mrl' ]"
 check "verify of a port that is not there fails with the program's message" bash -c "! MERLIN_SERIAL_PORTS='$dir/none0' '$cli' verify --port 0 '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && grep -qx \"Can't Open COM Port!\" '$dir/err' && [ ! -s '$dir/out' ]"
 # An existing file is looked at before the radio is read: the refusal is all that is printed.
