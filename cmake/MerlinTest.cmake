@@ -2,12 +2,25 @@
 #   merlin_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...] [GUI])
 # GUI tests run on the offscreen platform so that no display is needed, and LeakSanitizer
 # ignores the font library's process-long caches there (cmake/lsan-gui.supp).
+# Every test runs in a home of its own, never the real one: the test programs' main makes a
+# new temporary HOME and XDG folders per process (tests/support/OwnHome.h), and a test that runs
+# a script or another program goes through MERLIN_OWN_HOME, which does the same:
+#   add_test(NAME name COMMAND ${MERLIN_OWN_HOME} script.sh ...)
 include(GoogleTest)
+
+set(MERLIN_OWN_HOME ${PROJECT_SOURCE_DIR}/tests/support/own-home.sh)
+
+add_library(merlin_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp
+                                    ${PROJECT_SOURCE_DIR}/tests/support/OwnHome.h
+                                    ${PROJECT_SOURCE_DIR}/tests/support/ScopedEnv.h)
+target_include_directories(merlin_test_main PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(merlin_test_main PUBLIC GTest::gtest)
+merlin_warnings(merlin_test_main)
 
 function(merlin_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} merlin_test_main GTest::gtest GTest::gmock)
     merlin_warnings(${T_NAME})
     set(env "")
     set(envmod "")

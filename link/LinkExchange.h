@@ -112,6 +112,9 @@ public:
     // The configured port index (COM number - 1), as loaded, found by a search or set here.
     int ComPort() const { return m_state.g_nComPort; }
     void SetComPort(int index) { m_state.g_nComPort = index; }
+    // Why the port last found or chosen could not be kept in the configuration file; empty
+    // when it was.
+    const std::string& PortConfigProblem() const { return m_portConfigProblem; }
     bool IsSearching() const { return m_state.g_bSearching; }
     // Asks a running search to stop at its next tick; set by every command that starts
     // something else.
@@ -186,6 +189,7 @@ private:
     LinkTiming m_timing;
     std::vector<std::shared_ptr<CTransferWatchdog>> m_oldWatchdogs;
     bool m_bNoSuchPort = false;
+    std::string m_portConfigProblem;
     // Calls posted to the UI thread check this before touching the exchange.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -4,40 +4,38 @@
 #include "plan/UserFolders.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace merlin {
 
 namespace {
-// The configuration home, and the folder that must already exist for it to be made.
-struct ConfigHome {
-    std::string path;
-    std::string base;
-};
-
-ConfigHome FindConfigHome() {
-    // A relative XDG_CONFIG_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        return {xdg, ParentOf(xdg)};
-    const std::string home = HomeFolder();
-    if (home.empty())
-        return {};
-    return {home + "/.config", home};
-}
-
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 } // namespace
 
-std::string PortConfigPath() {
-    const ConfigHome home = FindConfigHome();
-    if (home.path.empty() || (!IsFolder(home.path) && !IsFolder(home.base)))
-        return {};
-    ::mkdir(home.path.c_str(), 0700);
+ConfigHome FindConfigHome(const char* xdgConfigHome, const char* home) {
+    const std::string homeFolder = WithoutTrailingSlash(home ? home : "");
+    std::string path;
+    if (xdgConfigHome && *xdgConfigHome == '/')
+        path = WithoutTrailingSlash(xdgConfigHome);
+    else if (!homeFolder.empty())
+        path = (homeFolder == "/" ? "" : homeFolder) + "/.config";
+    return {path, CreationBase(path, homeFolder)};
+}
+
+PortConfigPlace FindPortConfig() {
+    const std::string homeFolder = HomeFolder();
+    const ConfigHome home = FindConfigHome(std::getenv("XDG_CONFIG_HOME"), homeFolder.c_str());
+    if (home.path.empty())
+        return {{}, "there is no home folder to keep it in"};
     const std::string folder = home.path + "/merlin";
-    ::mkdir(folder.c_str(), 0755);
-    return folder + "/Merlin.CFG";
+    if (std::string problem = MakeFolders(home.base, folder); !problem.empty())
+        return {{}, std::move(problem)};
+    return {folder + "/Merlin.CFG", {}};
+}
+
+std::string PortConfigPath() {
+    return FindPortConfig().path;
 }
 
 std::optional<int> ParsePortConfig(std::string_view text) {

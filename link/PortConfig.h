@@ -2,7 +2,7 @@
 // The configured port index, one line "%d\n" in $XDG_CONFIG_HOME/merlin/Merlin.CFG (or
 // ~/.config/merlin/Merlin.CFG). Its folders are made when missing, but only under a home that
 // exists: a home that is not there (HOME pointing nowhere, XDG_CONFIG_HOME under a missing
-// folder) means no file at all.
+// folder outside the home) means no file at all, and nothing is ever made in the root folder.
 
 #include <cstddef>
 #include <optional>
@@ -13,6 +13,23 @@ namespace merlin {
 
 // "%d\n" of an index needs at most five bytes; a longer file is not one of ours.
 inline constexpr std::size_t kPortConfigMaxSize = 32;
+
+// The configuration home from the values of XDG_CONFIG_HOME and HOME (either may be null; a
+// relative XDG_CONFIG_HOME counts as unset), and the folder that must exist for it to be made
+// (CreationBase). Empty when there is no home.
+struct ConfigHome {
+    std::string path;
+    std::string base;
+};
+ConfigHome FindConfigHome(const char* xdgConfigHome, const char* home);
+
+// Where the file is for this process's environment, its folders made when missing; or, with an
+// empty path, why there is none.
+struct PortConfigPlace {
+    std::string path;
+    std::string problem;
+};
+PortConfigPlace FindPortConfig();
 
 // Empty when there is no home to put it in.
 std::string PortConfigPath();

@@ -44,16 +44,21 @@ void CLinkExchange::LoadPortConfig() {
 }
 
 void CLinkExchange::WritePortConfig(int index) {
-    const std::string path = PortConfigPath();
-    if (path.empty())
+    const PortConfigPlace place = FindPortConfig();
+    m_portConfigProblem = place.problem;
+    if (place.path.empty()) {
+        m_form.ReportProblem("the port could not be saved (" + place.problem + ")");
         return;
+    }
     const std::string line = std::to_string(index) + "\n";
     const FilePatch text[] = {
         {0, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size())}};
-    const FileWriteResult written = WriteFileReplacing(path, text, false);
-    if (!written.Ok())
-        m_form.ReportProblem(path + ": the port could not be saved (" + ErrorText(written.error) +
-                             ")");
+    const FileWriteResult written = WriteFileReplacing(place.path, text, false);
+    if (!written.Ok()) {
+        m_portConfigProblem = place.path + ": " + ErrorText(written.error);
+        m_form.ReportProblem(place.path + ": the port could not be saved (" +
+                             ErrorText(written.error) + ")");
+    }
 }
 
 void CLinkExchange::OnAutoSearch() {

@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace merlin {
@@ -21,14 +24,89 @@ bool AllDigits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Names taken within one second on one port before a backup gives up.
+constexpr int kBackupNameTries = 1000;
+
+// Where a backup's name puts it among the others, newest last: its time, then the number a
+// taken name added (1 for none). Nothing for a name that is not a backup's:
+// YYYYMMDD-HHMMSS-COMn.mrl or YYYYMMDD-HHMMSS-COMn-k.mrl.
+std::optional<std::pair<std::string_view, int>> BackupOrder(std::string_view name) {
+    if (name.size() < 24 || !name.ends_with(".mrl"))
+        return std::nullopt;
+    if (!AllDigits(name.substr(0, 8)) || name[8] != '-' || !AllDigits(name.substr(9, 6)) ||
+        name.substr(15, 4) != "-COM")
+        return std::nullopt;
+    std::string_view com = name.substr(19, name.size() - 19 - 4);
+    std::string_view number;
+    if (const auto dash = com.find('-'); dash != std::string_view::npos) {
+        number = com.substr(dash + 1);
+        com = com.substr(0, dash);
+        if (number.empty() || number.size() > 4 || number.front() == '0' || !AllDigits(number))
+            return std::nullopt;
+    }
+    if (com.empty() || com.size() > 3 || !AllDigits(com))
+        return std::nullopt;
+    int k = number.empty() ? 1 : 0;
+    for (const char c : number)
+        k = k * 10 + (c - '0');
+    return std::pair{name.substr(0, 15), k};
+}
+
+// PruneBackups on the folder open at dirFd; temporary copies of backups that a killed read left
+// go with them once they are a day old.
+void PruneBackupsIn(int dirFd, std::size_t keep, std::string_view spare) {
+    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return;
+    }
+    ::rewinddir(dir);
+    struct Backup {
+        std::string name;
+        std::string stamp;
+        int number = 1;
+    };
+    std::vector<Backup> backups;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == spare && keep > 0) {
+            --keep;
+            continue;
+        }
+        struct stat st {};
+        if (IsBackupName(name) && ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            backups.push_back({std::string(name), {}, 1});
+    }
+    ::closedir(dir);
+    for (auto& b : backups) {
+        const auto order = BackupOrder(b.name);
+        b.stamp = order->first;
+        b.number = order->second;
+    }
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return std::tie(a.stamp, a.number, a.name) > std::tie(b.stamp, b.number, b.name);
+    });
+    for (std::size_t i = keep; i < backups.size(); ++i)
+        (void)::unlinkat(dirFd, backups[i].name.c_str(), 0);
+    RemoveStaleTemporaries(
+        dirFd, [](std::string_view name) { return IsBackupName(name); }, std::time(nullptr));
+}
+
 } // namespace
 
 BackupHome FindBackupHome(const char* xdgDataHome, const char* home) {
+    const std::string homeFolder = WithoutTrailingSlash(home ? home : "");
+    std::string data;
     if (xdgDataHome && *xdgDataHome == '/')
-        return {std::string(xdgDataHome) + "/merlin/backups", ParentOf(xdgDataHome)};
-    if (!home || !*home)
+        data = WithoutTrailingSlash(xdgDataHome);
+    else if (!homeFolder.empty())
+        data = (homeFolder == "/" ? "" : homeFolder) + "/.local/share";
+    if (data.empty())
         return {};
-    return {std::string(home) + "/.local/share/merlin/backups", home};
+    return {(data == "/" ? "" : data) + "/merlin/backups", CreationBase(data, homeFolder)};
 }
 
 BackupFolder MakeBackupFolder() {
@@ -39,64 +117,32 @@ BackupFolder MakeBackupFolder() {
 BackupFolder MakeBackupFolder(const BackupHome& home) {
     if (home.folder.empty())
         return {{}, "there is no home folder to keep it in"};
-    if (IsFolder(home.folder))
-        return {home.folder, {}};
-    if (!IsFolder(home.base)) {
-        struct stat st {};
-        const bool there = ::stat(home.base.c_str(), &st) == 0;
-        return {{}, home.base + (there ? " is not a folder" : " does not exist")};
-    }
-    // Each missing folder between the base and the backups, private as the data home should be.
-    for (std::size_t at = home.base.size() + 1; at <= home.folder.size(); ++at) {
-        if (at != home.folder.size() && home.folder[at] != '/')
-            continue;
-        const std::string step = home.folder.substr(0, at);
-        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
-            return {{}, step + ": " + ErrorText(errno)};
-    }
-    if (!IsFolder(home.folder))
-        return {{}, home.folder + ": " + ErrorText(ENOTDIR)};
+    if (std::string problem = MakeFolders(home.base, home.folder); !problem.empty())
+        return {{}, std::move(problem)};
+    const OwnFolder own = OpenOwnFolder(home.folder);
+    if (!own.fd)
+        return {{}, own.problem.empty() ? home.folder + ": " + ErrorText(own.error) : own.problem};
     return {home.folder, {}};
 }
 
-std::string BackupName(const std::tm& localTime, int comNumber) {
+std::string BackupName(const std::tm& localTime, int comNumber, int attempt) {
     char stamp[32];
     if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &localTime) == 0)
         stamp[0] = '\0';
-    return std::string(stamp) + "-COM" + std::to_string(comNumber) + ".mrl";
+    std::string name = std::string(stamp) + "-COM" + std::to_string(comNumber);
+    if (attempt > 0)
+        name += "-" + std::to_string(attempt + 1);
+    return name + ".mrl";
 }
 
 bool IsBackupName(std::string_view name) {
-    // YYYYMMDD-HHMMSS-COMn.mrl
-    if (name.size() < 24 || !name.ends_with(".mrl"))
-        return false;
-    const std::string_view com = name.substr(19, name.size() - 19 - 4);
-    return AllDigits(name.substr(0, 8)) && name[8] == '-' && AllDigits(name.substr(9, 6)) &&
-           name.substr(15, 4) == "-COM" && !com.empty() && com.size() <= 3 && AllDigits(com);
+    return BackupOrder(name).has_value();
 }
 
 void PruneBackups(const std::string& folder, std::size_t keep, std::string_view spare) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> backups;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == spare && keep > 0) {
-            --keep;
-            continue;
-        }
-        struct stat st {};
-        if (IsBackupName(name) &&
-            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            backups.emplace_back(name);
-    }
-    // The names sort by the time of the read.
-    std::sort(backups.begin(), backups.end(), std::greater<>());
-    for (std::size_t i = keep; i < backups.size(); ++i)
-        (void)::unlinkat(::dirfd(dir), backups[i].c_str(), 0);
-    ::closedir(dir);
+    const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir)
+        PruneBackupsIn(dir.get(), keep, spare);
 }
 
 BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
@@ -107,15 +153,30 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
         return {{}, "the time of the read has no date"};
     const std::string name = BackupName(local, comNumber);
     const std::string path = folder + "/" + name;
+    // Every step below goes through this descriptor: the folder checked is the folder written.
+    const OwnFolder dir = OpenOwnFolder(folder);
+    if (!dir.fd) {
+        if (!dir.problem.empty())
+            return {{}, dir.problem};
+        return {{},
+                path + ": " + DataFileResult{DataFileStatus::CantMake, dir.error}.Diagnostic(name)};
+    }
     CChannelPlan copy = plan;
     CPanelForm form;
     form.panel = panel;
     copy.StoreTable(table, form);
-    const DataFileResult saved = WriteDataFile(path, copy, form.panel);
+    NewFileResult made;
+    const DataFileResult saved =
+        WriteDataFile(copy, form.panel, [&](std::span<const FilePatch> patches) {
+            made = WriteNewFileIn(
+                dir.fd.get(), [&](int attempt) { return BackupName(local, comNumber, attempt); },
+                kBackupNameTries, patches);
+            return made.result;
+        });
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
-    PruneBackups(folder, kBackupsKept, name);
-    return {path, {}};
+    PruneBackupsIn(dir.fd.get(), kBackupsKept, made.name);
+    return {folder + "/" + made.name, {}};
 }
 
 BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,

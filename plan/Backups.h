@@ -1,7 +1,8 @@
 #pragma once
 // The copy of every plan read from a radio, kept in $XDG_DATA_HOME/merlin/backups (else
-// ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time; the newest
-// kBackupsKept files of that pattern stay, and nothing else in the folder is touched.
+// ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time (-2, -3, ... added
+// before .mrl when the name is taken); the newest kBackupsKept files of that pattern stay, and
+// nothing else in the folder is touched but what a killed backup left.
 
 #include "plan/ChannelPlan.h"
 #include "plan/OptionPanel.h"
@@ -16,8 +17,9 @@ namespace merlin {
 inline constexpr std::size_t kBackupsKept = 200;
 
 // Where the backups belong, from the values of XDG_DATA_HOME and HOME (either may be null), and
-// the folder that must already exist for it to be made: XDG_DATA_HOME's parent, or the home.
-// A relative XDG_DATA_HOME counts as unset. Empty when there is no home.
+// the folder that must already exist for it to be made (CreationBase: the home, for a data home
+// inside it; else the data home's parent). A relative XDG_DATA_HOME counts as unset. Empty when
+// there is no home.
 struct BackupHome {
     std::string folder;
     std::string base;
@@ -25,7 +27,8 @@ struct BackupHome {
 BackupHome FindBackupHome(const char* xdgDataHome, const char* home);
 
 // The folder for this process's environment (the password entry's home when HOME is unset),
-// made when missing if its base exists. Empty, with the reason, when there is none to use.
+// made when missing if its base exists. Empty, with the reason, when there is none to use, or
+// when it belongs to another user or others may write to it.
 struct BackupFolder {
     std::string path;
     std::string problem;
@@ -33,17 +36,23 @@ struct BackupFolder {
 BackupFolder MakeBackupFolder();
 BackupFolder MakeBackupFolder(const BackupHome& home);
 
-std::string BackupName(const std::tm& localTime, int comNumber);
+// The name of a backup; `attempt` k > 0 is the (k+1)th name tried when the ones before were
+// taken: YYYYMMDD-HHMMSS-COMn-(k+1).mrl.
+std::string BackupName(const std::tm& localTime, int comNumber, int attempt = 0);
 bool IsBackupName(std::string_view name);
 
-// Removes the oldest files of the backup pattern beyond the newest `keep`; other entries stay.
-// `spare`, a backup just saved, stays and counts as one of them, whatever its name says of its
-// time: a clock set back must not lose it.
+// Removes the oldest files of the backup pattern beyond the newest `keep` (a name's time, then
+// the number a taken name added, say which are newest); other entries stay, except temporary
+// copies of backups that a killed save left more than a day ago. `spare`, a backup just saved,
+// stays and counts as one of them, whatever its name says of its time: a clock set back must not
+// lose it.
 void PruneBackups(const std::string& folder, std::size_t keep = kBackupsKept,
                   std::string_view spare = {});
 
 // Saves the plan read with the table's texts as Save would save it, into the folder, named after
-// the local time of `when` and the port (COM number), then prunes. The plan itself is left as it
+// the local time of `when` and the port (COM number), then prunes. The folder must be the user's
+// alone (OpenOwnFolder). The backup is always a new file: it follows no link and replaces
+// nothing, and takes the next free name when its own is taken. The plan itself is left as it
 // is. The saved path, or why nothing was saved.
 struct BackupResult {
     std::string path;

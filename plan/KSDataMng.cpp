@@ -138,6 +138,14 @@ DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COption
 
 DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
                              const COptionPanel& panel) {
+    return WriteDataFile(plan, panel, [&](std::span<const FilePatch> patches) {
+        return WriteFileReplacing(path, patches, true);
+    });
+}
+
+DataFileResult
+WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
+              const std::function<FileWriteResult(std::span<const FilePatch>)>& write) {
     std::array<std::uint8_t, L::kBannerSize + L::kVersionSize> head{};
     std::copy(L::kBannerText.begin(), L::kBannerText.end(), head.begin());
     std::copy(L::kVersionText.begin(), L::kVersionText.end(), head.begin() + L::kVersion);
@@ -173,7 +181,7 @@ DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
         {L::kSystemBlock, tail},
         {L::kEndMark, std::span(&endMark, 1)},
     };
-    return ResultOfWrite(WriteFileReplacing(path, patches, true));
+    return ResultOfWrite(write(patches));
 }
 
 DataFileResult ResultOfWrite(const FileWriteResult& written) {

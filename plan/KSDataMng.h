@@ -30,6 +30,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -101,8 +102,14 @@ DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& p
 DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
                              const COptionPanel& panel);
 
-// A whole-file replacement's outcome as the file commands report it.
+// The same fields handed as patches to `write`, which puts them in a file of its choosing.
+struct FilePatch;
 struct FileWriteResult;
+DataFileResult
+WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
+              const std::function<FileWriteResult(std::span<const FilePatch>)>& write);
+
+// A whole-file replacement's outcome as the file commands report it.
 DataFileResult ResultOfWrite(const FileWriteResult& written);
 
 // The file's name without folder, and without its extension (everything before the last dot).

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -13,6 +16,10 @@
 namespace merlin {
 
 namespace {
+
+// A temporary name keeps at most this much of its file's name, so that it fits wherever the
+// file's name fits.
+constexpr std::size_t kTemporaryNameMax = 200;
 
 int NotRegularError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : kNotRegularFile;
@@ -44,18 +51,84 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The file a chain of symbolic links ends at; a path that is no link is its own end. What cannot
-// be resolved (a loop, an unreadable folder) is left for the calls on the path to report.
-std::string FollowLinks(std::string path) {
+// The kernel's rule for links in a folder that has the sticky bit and that everyone may write
+// to (fs.protected_symlinks): only the user's own links and those of the folder's owner are
+// followed there, so that no other user can lead a save to a file of the user's. Resolving a
+// link by hand must keep to it, since the kernel sees no link followed.
+bool MayFollow(const std::string& path, const struct stat& link) {
+    const std::string folder = FolderOf(path);
+    struct stat dir {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
+        return true; // the calls on the path will say why not
+    const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
+// The file a chain of symbolic links ends at; a path that is no link is its own end. A link the
+// kernel would not follow ends the chain with kForeignLink. What cannot be resolved (a loop, an
+// unreadable folder) is left for the calls on the path to report.
+int FollowLinks(std::string& path) {
     for (int hop = 0; hop < 40; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+            break;
+        if (!MayFollow(path, link))
+            return kForeignLink;
         std::array<char, PATH_MAX> text{};
         const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
-        if (n < 0 || static_cast<std::size_t>(n) == text.size())
+        if (n <= 0 || static_cast<std::size_t>(n) == text.size())
             break;
-        std::string link(text.data(), static_cast<std::size_t>(n));
-        path = link.front() == '/' ? link : FolderOf(path) + link;
+        std::string target(text.data(), static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : FolderOf(path) + target;
     }
-    return path;
+    return 0;
+}
+
+bool IsTemporaryChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The name a temporary copy of `name` starts with: one that fits wherever the name fits.
+std::string TemporaryStem(std::string_view name) {
+    return "." + std::string(name.substr(0, kTemporaryNameMax)) + ".";
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() &&
+           std::equal(
+               end.begin(), end.end(), text.end() - static_cast<long>(end.size()),
+               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// After a save into a folder: what a killed save of the same file, or of another data file or
+// channel list, left there. Other programs' files of a like form are not the program's to judge.
+void RemoveLeftoversBeside(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir)
+        return;
+    const std::string name = target.substr(folder.size(), kTemporaryNameMax);
+    RemoveStaleTemporaries(
+        dir.get(),
+        [&](std::string_view of) {
+            return of == name || EndsWithNoCase(of, ".mrl") || EndsWithNoCase(of, ".csv");
+        },
+        std::time(nullptr));
+}
+
+// Gives the file at `from` the name `to` only if nothing holds that name yet: EEXIST if
+// something does, 0 once done.
+int RenameToFreeName(int dirFd, const std::string& from, const std::string& to) {
+    if (::renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename without replacing: a second name, which is never made
+    // over anything, then the temporary one dropped.
+    if (::linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0) != 0)
+        return errno;
+    (void)::unlinkat(dirFd, from.c_str(), 0);
+    return 0;
 }
 
 std::string RandomSuffix() {
@@ -112,8 +185,7 @@ struct CopyOutcome {
 CopyOutcome ReplaceWithCopy(const std::string& target, const struct stat* old, int oldFd,
                             std::span<const FilePatch> patches, bool keepOld) {
     const std::string folder = FolderOf(target);
-    // Short enough that the temporary name fits wherever the target's name fits.
-    const std::string stem = folder + "." + target.substr(folder.size(), 200) + ".";
+    const std::string stem = folder + TemporaryStem(std::string_view(target).substr(folder.size()));
     std::string tempPath;
     UniqueFd temp;
     for (int attempt = 0; attempt < 100 && !temp; ++attempt) {
@@ -193,6 +265,8 @@ FileWriteResult PatchInPlace(UniqueFd fd, std::span<const FilePatch> patches, bo
 std::string ErrorText(int error) {
     if (error == kNotRegularFile)
         return "not a regular file";
+    if (error == kForeignLink)
+        return "a link another user made in a shared folder";
     if (error == 0)
         return {};
     char buffer[128] = {};
@@ -274,12 +348,10 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     return start;
 }
 
-FileWriteResult WriteFileReplacing(const std::string& path, std::span<const FilePatch> patches,
-                                   bool keepOld) {
-    if (path.empty())
-        return {Stage::Make, ENOENT};
-    const std::string target = FollowLinks(path);
+namespace {
 
+FileWriteResult ReplaceFile(const std::string& target, std::span<const FilePatch> patches,
+                            bool keepOld) {
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT)
@@ -308,6 +380,105 @@ FileWriteResult WriteFileReplacing(const std::string& path, std::span<const File
             return copy.result;
     }
     return PatchInPlace(std::move(old), patches, keepOld);
+}
+
+} // namespace
+
+FileWriteResult WriteFileReplacing(const std::string& path, std::span<const FilePatch> patches,
+                                   bool keepOld) {
+    if (path.empty())
+        return {Stage::Make, ENOENT};
+    std::string target = path;
+    if (const int refused = FollowLinks(target))
+        return {Stage::Make, refused};
+    const FileWriteResult result = ReplaceFile(target, patches, keepOld);
+    if (result.Ok())
+        RemoveLeftoversBeside(target);
+    return result;
+}
+
+std::optional<std::string_view> TemporaryNameOf(std::string_view entry) {
+    constexpr std::size_t kSuffix = 8;
+    if (entry.size() < 2 + kSuffix + 1 || entry.front() != '.' ||
+        entry[entry.size() - kSuffix - 1] != '.')
+        return std::nullopt;
+    if (!std::all_of(entry.end() - kSuffix, entry.end(), IsTemporaryChar))
+        return std::nullopt;
+    const std::string_view name = entry.substr(1, entry.size() - kSuffix - 2);
+    if (name.empty() || name.size() > kTemporaryNameMax)
+        return std::nullopt;
+    return name;
+}
+
+void RemoveStaleTemporaries(int dirFd, const std::function<bool(std::string_view)>& ours,
+                            std::time_t now) {
+    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0)
+        return;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
+    }
+    // Rewound: the descriptor handed in may have been read before.
+    ::rewinddir(dir);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const auto name = TemporaryNameOf(entry->d_name);
+        if (!name || !ours(*name))
+            continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && st.st_mtime < now - kStaleTemporaryAge)
+            stale.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const auto& name : stale)
+        (void)::unlinkat(dirFd, name.c_str(), 0);
+}
+
+NewFileResult WriteNewFileIn(int dirFd, const std::function<std::string(int)>& nameFor, int tries,
+                             std::span<const FilePatch> patches) {
+    const std::string stem = TemporaryStem(nameFor(0));
+    std::string tempName;
+    UniqueFd temp;
+    for (int attempt = 0; attempt < 100 && !temp; ++attempt) {
+        tempName = stem + RandomSuffix();
+        temp =
+            UniqueFd(::openat(dirFd, tempName.c_str(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+        if (!temp && errno != EEXIST)
+            break;
+    }
+    if (!temp)
+        return {{Stage::Make, errno}, {}};
+
+    auto fail = [&](Stage stage, int error) {
+        temp = UniqueFd();
+        (void)::unlinkat(dirFd, tempName.c_str(), 0);
+        return NewFileResult{{stage, error}, {}};
+    };
+    std::vector<std::uint8_t> image;
+    if (int e = BuildStart(patches, -1, image))
+        return fail(Stage::Write, e);
+    if (!WriteAt(temp.get(), image, 0))
+        return fail(Stage::Write, errno);
+    if (int e = Flush(temp.get()))
+        return fail(Stage::Write, e);
+    if (int e = temp.Close())
+        return fail(Stage::Write, e);
+    for (int k = 0; k < tries; ++k) {
+        const std::string name = nameFor(k);
+        const int e = RenameToFreeName(dirFd, tempName, name);
+        if (e == EEXIST)
+            continue;
+        if (e != 0)
+            return fail(Stage::Make, e);
+        if (int flushed = Flush(dirFd))
+            return {{Stage::Write, flushed}, name};
+        return {{}, name};
+    }
+    return fail(Stage::Make, EEXIST);
 }
 
 } // namespace merlin

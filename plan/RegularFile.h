@@ -6,8 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -18,7 +22,12 @@ namespace merlin {
 // (a folder gives EISDIR).
 inline constexpr int kNotRegularFile = -1;
 
-// The reason for an errno value or kNotRegularFile, as a diagnostic shows it.
+// An error code beside the errno values: the path is a symbolic link that the kernel's rule for
+// folders shared by everyone (sticky and writable by all, such as /tmp) would not follow, since
+// neither the user nor the folder's owner made it.
+inline constexpr int kForeignLink = -2;
+
+// The reason for an errno value, kNotRegularFile or kForeignLink, as a diagnostic shows it.
 std::string ErrorText(int error);
 
 class UniqueFd {
@@ -84,12 +93,40 @@ struct FileWriteResult {
 //
 // A complete copy is written beside the file, flushed, and renamed over it, so the file on disk
 // is the old one or the new one; its mode, and where allowed its owner, stay. A symbolic link is
-// followed: the link stays and its target is replaced. A file that may be written but could not
+// followed where the kernel would follow it (kForeignLink where it would not): the link stays
+// and its target is replaced. A file that may be written but could not
 // be replaced (its folder takes no new file, or it cannot be read for the copy) is patched in
 // place instead. Nothing new is left behind by a failure. A missing file is made with mode 0666
 // less the umask. An existing file that the caller may not write is refused, as is what is not a
-// regular file.
+// regular file. After a save, copies that an earlier save of one of the program's files left in
+// the folder when it was killed are removed (RemoveStaleTemporaries).
 FileWriteResult WriteFileReplacing(const std::string& path, std::span<const FilePatch> patches,
                                    bool keepOld);
+
+// The copy a save writes beside `name` is ".NAME.XXXXXXXX" (NAME at most 200 bytes of the name,
+// X a letter or digit). The NAME of such an entry of a folder, or nothing for any other name.
+std::optional<std::string_view> TemporaryNameOf(std::string_view entry);
+
+// A temporary copy this old is one whose save was killed, not one being written.
+inline constexpr std::time_t kStaleTemporaryAge = 24 * 60 * 60;
+
+// Removes from the folder open at dirFd the temporary copies whose NAME `ours` accepts, that are
+// regular files of the user's own and were last written more than kStaleTemporaryAge before
+// `now`. Everything else in the folder stays.
+void RemoveStaleTemporaries(int dirFd, const std::function<bool(std::string_view)>& ours,
+                            std::time_t now);
+
+// Writes a new file of just the patches (gaps zero) into the folder open at dirFd, under the
+// first of nameFor(0), nameFor(1), ... nameFor(tries - 1) that nothing in the folder holds (a
+// link that leads nowhere counts). Nothing is followed and nothing there is replaced: the
+// complete file is written under a temporary name made new, then given its name only if that
+// name is free. The name it got, or why it failed (EEXIST when every name was taken); a failure
+// leaves nothing new behind.
+struct NewFileResult {
+    FileWriteResult result;
+    std::string name;
+};
+NewFileResult WriteNewFileIn(int dirFd, const std::function<std::string(int)>& nameFor, int tries,
+                             std::span<const FilePatch> patches);
 
 } // namespace merlin

@@ -13,6 +13,7 @@
 #include "tests/support/PromptRecorder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/SimulatedRadio.h"
 
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@
 namespace merlin::test {
 
 struct AppFixture : QtFixture {
+    // Put back only after the program is gone.
+    ScopedEnv env;
     QTemporaryDir dir;
     PtyPair line; // a serial port nobody answers on
     // For a form whose link runs on a simulated line and clock (see Simulated).
@@ -48,9 +51,9 @@ struct AppFixture : QtFixture {
     }
 
     void Start(const std::string& ports) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-        qputenv("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path().c_str() : ports.c_str());
+        env.Set("XDG_CONFIG_HOME", Path("config"));
+        env.Set("XDG_DATA_HOME", Path("data"));
+        env.Set("MERLIN_SERIAL_PORTS", ports.empty() ? line.Path() : ports);
         EXPECT_TRUE(app.InitInstance({}));
         frame = app.MainFrame();
         view = app.View();

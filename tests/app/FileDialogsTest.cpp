@@ -85,4 +85,10 @@ TEST(QtFileDialogs, SaveAddsTheExtensionAndAsksBeforeReplacing) {
     });
     EXPECT_FALSE(dialogs.Ask(kSavePlanDialog, nullptr).has_value());
     EXPECT_TRUE(question.contains(QStringLiteral("plan.mrl"))) << question.toStdString();
+
+    // The dialog keeps its settings in the test's own configuration home, not the user's.
+    const QString settings =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QtProject.conf");
+    EXPECT_TRUE(settings.startsWith(QStringLiteral("/")));
+    EXPECT_TRUE(QFile::exists(settings)) << settings.toStdString();
 }

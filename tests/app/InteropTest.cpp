@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 using namespace merlin;
 using merlin::test::AppFixture;
@@ -143,13 +144,27 @@ TEST_F(VerifyRadioFixture, EveryReadLeavesABackupThatOpenBackupFinds) {
 
 TEST_F(VerifyRadioFixture, AReadWhoseBackupCannotBeSavedStillCompletes) {
     std::ofstream(Path("blocked")) << "x";
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Path("blocked") + "/data"));
+    env.Set("XDG_DATA_HOME", Path("blocked") + "/data");
     Activate();
     Read();
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"UPLOAD COMPLETE"}));
     EXPECT_EQ(Cell(1, kColumnFrequency), "26.9650");
     EXPECT_TRUE(frame->MessagePaneToolTip().startsWith(QStringLiteral("Backup not saved: ")))
         << frame->MessagePaneToolTip().toStdString();
+}
+
+// Another user who may write to the backup folder could plant links under the next backup's
+// name; such a folder is refused and told, and the read is not.
+TEST_F(VerifyRadioFixture, ABackupFolderOthersMayWriteToIsRefusedAndTheReadStillCompletes) {
+    std::filesystem::create_directories(Backups());
+    ASSERT_EQ(::chmod(Backups().c_str(), 0777), 0);
+    Activate();
+    Read();
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"UPLOAD COMPLETE"}));
+    EXPECT_EQ(Cell(1, kColumnFrequency), "26.9650");
+    EXPECT_EQ(frame->MessagePaneToolTip().toStdString(),
+              "Backup not saved: " + Backups() + " is writable by other users");
+    EXPECT_TRUE(FilesIn(Backups()).empty());
 }
 
 TEST_F(VerifyRadioFixture, VerifyComparesTheRadioWithTheTableAndLeavesTheTableAsItWas) {

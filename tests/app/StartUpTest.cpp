@@ -100,6 +100,7 @@ namespace {
 
 // The program as started from a command line, COM1 a line nobody answers on.
 struct CommandLineStart {
+    test::ScopedEnv env;
     test::PtyPair line;
     PromptRecorder prompt;
     FileDialogRecorder dialogs;
@@ -107,8 +108,8 @@ struct CommandLineStart {
     bool started = false;
 
     CommandLineStart(const QStringList& arguments, const QString& config) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-        qputenv("MERLIN_SERIAL_PORTS", line.Path().c_str());
+        env.Set("XDG_CONFIG_HOME", QFile::encodeName(config).toStdString());
+        env.Set("MERLIN_SERIAL_PORTS", line.Path());
         started = app.InitInstance(arguments);
     }
     bool PortOpened() const { return !app.MainFrame()->PortPaneText().isEmpty(); }

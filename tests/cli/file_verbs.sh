@@ -15,6 +15,11 @@ check() { # description, then a command that must succeed
 }
 skip() { echo "skipped: $1 ($2)"; skipped=$((skipped + 1)); }
 
+check "runs in a home of its own, not the user's" bash -c "
+    [ -n \"\${HOME:-}\" ] && [ \"\$HOME\" != \"\$(getent passwd \"\$(id -u)\" | cut -d: -f6)\" ] &&
+    for folder in \"\$XDG_CONFIG_HOME\" \"\$XDG_DATA_HOME\" \"\$XDG_CACHE_HOME\" \"\$XDG_RUNTIME_DIR\"; do
+        [ -d \"\$folder\" ] && [ \"\${folder#\"\${HOME%/*}\"/}\" != \"\$folder\" ] || exit 1
+    done"
 check "new writes 2048 bytes" bash -c "'$cli' new '$dir/a.mrl' && [ \$(stat -c %s '$dir/a.mrl') -eq 2048 ]"
 expected=$(printf 'P%d\t\tNone\tNone\tY\n' 0 1 2 3 4 5 6 7 8 9; printf 'PKEY\tSCRAMBLE\nMODEL\tZEN446PMR')
 check "show prints a new plan" bash -c "[ \"\$('$cli' show '$dir/a.mrl')\" = \"\$1\" ]" _ "$expected"
@@ -54,6 +59,30 @@ check "new --force through a link replaces its file and keeps the link" bash -c 
     [ \"\$(readlink '$dir/link.mrl')\" = notes.txt ] && cmp <('$cli' show '$dir/notes.txt') <('$cli' show '$dir/a.mrl')"
 check "new --force through a link that leads nowhere makes its file" bash -c "
     '$cli' new --force '$dir/dangling.mrl' && [ -L '$dir/dangling.mrl' ] && cmp '$dir/nowhere.mrl' '$dir/a.mrl'"
+
+# A link another user planted in a folder everyone may write to, as /tmp: --force followed it
+# and replaced the user's own file, where the kernel itself would have refused to follow it.
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+    mkdir -m 1777 "$dir/shared"
+    cp "$dir/notes.orig" "$dir/mine.txt"
+    ln -s "$dir/mine.txt" "$dir/shared/x.mrl"
+    chown -h nobody "$dir/shared/x.mrl"
+    check "new --force refuses a link another user planted in a shared folder" bash -c "
+        ! '$cli' new --force '$dir/shared/x.mrl' 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = \"Can't make file. (a link another user made in a shared folder)\" ] &&
+        cmp '$dir/mine.txt' '$dir/notes.orig' && [ -L '$dir/shared/x.mrl' ] && [ \"\$(ls -A '$dir/shared')\" = x.mrl ]"
+    chown -h root "$dir/shared/x.mrl"
+    check "new --force follows the user's own link there" bash -c "
+        '$cli' new --force '$dir/shared/x.mrl' && cmp <('$cli' show '$dir/mine.txt') <('$cli' show '$dir/a.mrl')"
+else
+    skip "links of another user" "not root"
+fi
+
+# A save killed after writing its copy leaves .NAME.XXXXXXXX beside the file.
+cp "$dir/a.mrl" "$dir/.kept.mrl.Ab3dEf9x" && touch -d '2 days ago' "$dir/.kept.mrl.Ab3dEf9x"
+cp "$dir/a.mrl" "$dir/.kept.mrl.Ab3dEf9y"
+check "a save removes the copy a killed save left a day ago, not one being written" bash -c "
+    '$cli' new --force '$dir/kept.mrl' && [ ! -e '$dir/.kept.mrl.Ab3dEf9x' ] && [ -e '$dir/.kept.mrl.Ab3dEf9y' ]"
 
 # Writing past one 1024-byte block fails as on a full disk; the shell ignores the signal for it.
 check "a write error gives its reason once and leaves no file" bash -c "

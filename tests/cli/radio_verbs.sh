@@ -113,6 +113,11 @@ unsaved_backup() {
     check "a backup that cannot be saved is reported and the read still succeeds" bash -c "
         XDG_DATA_HOME='$dir/blocked/data' '$cli' read --port 0 '$dir/d.mrl' 2>'$dir/err' && cmp <('$cli' show '$dir/d.mrl') <('$cli' show '$root/plan.mrl') &&
         grep -q '^merlin-cli: Backup not saved: ' '$dir/err'"
+    mkdir -p "$backups"
+    check "a backup folder others may write to is refused and the read still succeeds" bash -c "
+        chmod 0777 '$backups' && '$cli' read --force --port 0 '$dir/d.mrl' 2>'$dir/err' &&
+        grep -qx 'merlin-cli: Backup not saved: $backups is writable by other users' '$dir/err' &&
+        [ \"\$(ls -A '$backups' | wc -l)\" = 0 ] && chmod 0700 '$backups' || { cat '$dir/err'; false; }"
     finish
 }
 
@@ -120,6 +125,11 @@ search() {
     begin search
     start_sim
     check "search finds the radio behind two missing ports" bash -c "[ \"\$(MERLIN_SERIAL_PORTS='$dir/none0:$dir/none1:$dir/radio' '$cli' search 2>'$dir/err')\" = 'COM3	$dir/radio' ] && grep -qx 'Successful connection!!' '$dir/err' && [ \"\$(cat '$dir/config/merlin/Merlin.CFG')\" = 2 ]"
+    touch "$dir/blocked"
+    check "search that finds the radio but cannot keep its port says why and fails" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' XDG_CONFIG_HOME='$dir/blocked/config' '$cli' search >'$dir/out' 2>'$dir/err'; [ \$? = 1 ] &&
+        [ \"\$(cat '$dir/out')\" = 'COM2	$dir/radio' ] &&
+        grep -qx 'the port could not be saved ($dir/blocked is not a folder)' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
     finish
 }
 

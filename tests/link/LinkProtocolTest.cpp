@@ -526,7 +526,7 @@ TEST_F(LinkProtocol, ConfigFileThatIsNoShortRegularFileGivesZeroAndStaysAsItIs) 
             std::ofstream(path) << tooLong;
         }
         const auto type = fs::symlink_status(path).type();
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        env.Set("XDG_CONFIG_HOME", home);
         exchange.LoadPortConfig(); // must neither wait nor read without end
         EXPECT_EQ(exchange.ComPort(), 0);
         EXPECT_EQ(fs::symlink_status(path).type(), type);
@@ -542,8 +542,6 @@ TEST_F(LinkProtocol, ConfigFileThatIsNoShortRegularFileGivesZeroAndStaysAsItIs) 
 
 TEST_F(LinkProtocol, ConfigFolderIsMadeOnlyUnderAHomeThatExists) {
     namespace fs = std::filesystem;
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
     fs::create_directories(dir / "home");
     struct Case {
         const char* xdg; // under the test's folder; nullptr: unset
@@ -554,22 +552,23 @@ TEST_F(LinkProtocol, ConfigFolderIsMadeOnlyUnderAHomeThatExists) {
     const Case cases[] = {
         {"config", "home", "config/merlin/Merlin.CFG", true},
         {"deep/er/config", "home", "deep", false},
+        // Inside the home, the missing folders are made from the home down.
+        {"home/new/config", "home", "home/new/config/merlin/Merlin.CFG", true},
         {nullptr, "home", "home/.config/merlin/Merlin.CFG", true},
         {nullptr, "nowhere/home", "nowhere", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.made);
         if (c.xdg)
-            setenv("XDG_CONFIG_HOME", (dir / c.xdg).c_str(), 1);
+            env.Set("XDG_CONFIG_HOME", dir / c.xdg);
         else
-            unsetenv("XDG_CONFIG_HOME");
-        setenv("HOME", (dir / c.home).c_str(), 1);
+            env.Unset("XDG_CONFIG_HOME");
+        env.Set("HOME", dir / c.home);
         exchange.LoadPortConfig();
         EXPECT_EQ(exchange.ComPort(), 0);
         EXPECT_EQ(fs::exists(dir / c.made), c.madeExpected);
     }
-    if (oldHome)
-        setenv("HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("HOME");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "home/new").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }

@@ -314,7 +314,7 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
 }
 
 TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
-    setenv("MERLIN_SERIAL_PORTS", "", 1);
+    env.Set("MERLIN_SERIAL_PORTS", "");
     exchange.OnAutoSearch();
     ASSERT_TRUE(rig.RunUntil([&] { return !exchange.IsSearching(); }));
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
@@ -353,14 +353,14 @@ public:
 class PortSearch : public ::testing::Test {
 protected:
     PortSearch() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        env.Set("XDG_CONFIG_HOME", dir / "config");
         // COM1, COM3 and COM5 are there, COM4 refuses; COM2 and everything past COM5 are not.
         for (const char* name : {"ttyA", "ttyC", "ttyD", "ttyE"})
             std::ofstream(dir / name).close();
         line.refused.insert(dir / "ttyD");
         const std::string ports = dir / "ttyA" + ":" + dir / "ttyB" + ":" + dir / "ttyC" + ":" +
                                   dir / "ttyD" + ":" + dir / "ttyE";
-        setenv("MERLIN_SERIAL_PORTS", ports.c_str(), 1);
+        env.Set("MERLIN_SERIAL_PORTS", ports);
     }
 
     // One tick of the search timer; what it wrote, and on which port.
@@ -374,6 +374,7 @@ protected:
         return {line.IsOpen() ? line.m_strPortName : std::string(), line.TakeSent()};
     }
 
+    ScopedEnv env;
     TempDir dir;
     CEventLoop loop;
     CManualClock clock;
@@ -402,6 +403,41 @@ TEST_F(PortSearch, OnlyPortsThatOpenSpendATick) {
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(clock.NextEvent(), std::nullopt);
     EXPECT_EQ(exchange.ComPort(), 0);
+}
+
+// The search said "Successful connection!!" while the port it found was kept nowhere, and
+// `merlin-cli search` exited 0.
+TEST_F(PortSearch, ARadioFoundWhosePortCannotBeKeptSaysWhy) {
+    std::ofstream(dir / "file").close();
+    for (const bool folderMissing : {true, false}) {
+        SCOPED_TRACE(folderMissing);
+        form.problems.clear();
+        std::string reason;
+        if (folderMissing) {
+            env.Set("XDG_CONFIG_HOME", dir / "file/config");
+            reason = "the port could not be saved (" + dir / "file" + " is not a folder)";
+        } else {
+            env.Set("XDG_CONFIG_HOME", dir / "config");
+            std::filesystem::create_directories(dir / "config/merlin/Merlin.CFG");
+            reason = dir / "config/merlin/Merlin.CFG" + ": the port could not be saved (" +
+                     std::strerror(EISDIR) + ")";
+        }
+        exchange.OnAutoSearch();
+        ASSERT_EQ(Tick().first, dir / "ttyA");
+        line.Deliver({0x32, 0x7F});
+        Tick();
+        EXPECT_FALSE(exchange.IsSearching());
+        EXPECT_EQ(exchange.ComPort(), 0);
+        EXPECT_EQ(form.problems, std::vector<std::string>{reason});
+        EXPECT_FALSE(exchange.PortConfigProblem().empty());
+    }
+    env.Set("XDG_CONFIG_HOME", dir / "config2");
+    exchange.OnAutoSearch();
+    Tick();
+    line.Deliver({0x32, 0x7F});
+    Tick();
+    EXPECT_EQ(exchange.PortConfigProblem(), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "config2/merlin/Merlin.CFG"));
 }
 
 TEST_F(PortSearch, RadioBehindAMissingPortIsFoundAtTheNextTick) {

@@ -5,6 +5,7 @@
 #include "link/PortConfig.h"
 #include "link/RxQueue.h"
 #include "link/SerialPorts.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestLinkForm.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(CheckByte, IsTheComplementOfTheByteSum) {
 }
 
 TEST(PortDevicePath, MapsIndexesToTheUsualDevices) {
-    unsetenv("MERLIN_SERIAL_PORTS");
+    test::ScopedEnv env;
+    env.Unset("MERLIN_SERIAL_PORTS");
     EXPECT_EQ(PortDevicePath(0), "/dev/ttyUSB0");
     EXPECT_EQ(PortDevicePath(31), "/dev/ttyUSB31");
     EXPECT_EQ(PortDevicePath(32), "/dev/ttyACM0");
@@ -67,12 +69,37 @@ TEST(PortDevicePath, MapsIndexesToTheUsualDevices) {
 }
 
 TEST(PortDevicePath, TheEnvironmentListComesFirst) {
-    setenv("MERLIN_SERIAL_PORTS", "/tmp/a::/tmp/c", 1);
+    test::ScopedEnv env;
+    env.Set("MERLIN_SERIAL_PORTS", "/tmp/a::/tmp/c");
     EXPECT_EQ(PortDevicePath(0), "/tmp/a");
     EXPECT_EQ(PortDevicePath(1), "");
     EXPECT_EQ(PortDevicePath(2), "/tmp/c");
     EXPECT_EQ(PortDevicePath(3), std::nullopt);
-    unsetenv("MERLIN_SERIAL_PORTS");
+}
+
+TEST(PortConfig, TheFolderComesFromTheConfigHomeOrTheHome) {
+    const struct {
+        const char *xdg, *home;
+        const char *path, *base; // base: the folder that must exist for the path to be made
+    } cases[] = {
+        {"/x/config", "/h", "/x/config", "/x"},
+        {nullptr, "/h", "/h/.config", "/h"},
+        {"relative", "/h/", "/h/.config", "/h"},
+        {"/h/.config", "/h", "/h/.config", "/h"},
+        {"/h/a/b/", "/h", "/h/a/b", "/h"},
+        {"/hx/config", "/h", "/hx/config", "/hx"},
+        // Nothing is made in the root folder.
+        {nullptr, "/", "/.config", "/.config"},
+        {"/config", "/h", "/config", "/config"},
+        {nullptr, nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        const ConfigHome home = FindConfigHome(c.xdg, c.home);
+        EXPECT_EQ(home.path, c.path)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "");
+        EXPECT_EQ(home.base, c.base)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "");
+    }
 }
 
 TEST(PortConfig, ReadsTheLeadingNumberOnly) {

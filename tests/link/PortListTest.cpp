@@ -3,6 +3,7 @@
 
 #include "link/PortList.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -74,8 +75,7 @@ protected:
 
         roots = {dir / "sys", dir / "dev/serial/by-id"};
     }
-    ~FakeSysfs() override { unsetenv("MERLIN_SERIAL_PORTS"); }
-
+    ScopedEnv env;
     TempDir dir;
     PortRoots roots;
 };
@@ -89,7 +89,7 @@ TEST_F(FakeSysfs, ListsEveryNamedPortWithItsAdapter) {
     // The converter a second time by its stable name, and an entry with nothing behind it.
     const std::string list = dir / "dev/ttyUSB0" + ":" + byId + ":" + dir / "dev/ttyACM0" + ":" +
                              dir / "dev/ttyS0" + ":" + dir / "dev/ttyUSB7";
-    setenv("MERLIN_SERIAL_PORTS", list.c_str(), 1);
+    env.Set("MERLIN_SERIAL_PORTS", list);
 
     const std::string notATerminal = "cannot open: Inappropriate ioctl for device";
     const std::vector<std::string> expected = {

@@ -99,8 +99,7 @@ TEST_F(RadioEndToEnd, WriteLeavesTheTableInTheRadio) {
 
 TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     StartSim({});
-    setenv("MERLIN_SERIAL_PORTS",
-           (dir / "ttyNone0" + ":" + dir / "ttyNone1" + ":" + dir / "radio").c_str(), 1);
+    env.Set("MERLIN_SERIAL_PORTS", dir / "ttyNone0" + ":" + dir / "ttyNone1" + ":" + dir / "radio");
     exchange->OnAutoSearch();
     ASSERT_TRUE(loop.RunUntil([&] { return !exchange->IsSearching(); }, 20s));
     ExpectOnly(LinkText::kSearchFound);
@@ -122,7 +121,7 @@ TEST_F(RadioEndToEnd, TwoExchangesDriveTwoSimulatorsAtOnce) {
     SimProcess second({"--link", dir / "radio2", "--pace", "--data", dir / "radio.mrl"});
     ASSERT_FALSE(first.Path().empty());
     ASSERT_FALSE(second.Path().empty());
-    setenv("MERLIN_SERIAL_PORTS", (dir / "radio1" + ":" + dir / "radio2").c_str(), 1);
+    env.Set("MERLIN_SERIAL_PORTS", dir / "radio1" + ":" + dir / "radio2");
 
     struct Side {
         std::vector<std::string> texts;

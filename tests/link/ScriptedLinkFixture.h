@@ -3,6 +3,7 @@
 // test runs it: no pseudo-terminal, no real time.
 
 #include "tests/support/LinkRig.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,15 @@ protected:
     using Bytes = std::vector<std::uint8_t>;
 
     explicit ScriptedLinkTest(LinkTiming timing = {}) : rig(timing) {
-        setenv("MERLIN_SERIAL_PORTS", (dir / "line").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        env.Set("MERLIN_SERIAL_PORTS", dir / "line");
+        env.Set("XDG_CONFIG_HOME", dir / "config");
     }
 
     void Deliver(const Bytes& burst) { rig.line.Deliver(burst); }
     // What the exchange has sent since the last look.
     Bytes Sent() { return rig.line.TakeSent(); }
 
+    ScopedEnv env;
     TempDir dir;
     LinkRig rig;
     CChannelPlan& plan = rig.plan;

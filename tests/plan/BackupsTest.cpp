@@ -2,8 +2,11 @@
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/UserFolders.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,7 +18,11 @@
 #include <unistd.h>
 
 using namespace merlin;
+using merlin::test::GiveToUnprivileged;
+using merlin::test::RunUnprivileged;
+using merlin::test::ScopedEnv;
 using merlin::test::TempDir;
+using merlin::test::UnprivilegedUser;
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,19 +52,12 @@ std::string NameAt(int seconds, int com = 1) {
 
 // Local time is what names a backup; the tests fix the zone so that the names are known.
 struct FixedZone {
-    std::string old;
-    bool had;
-    FixedZone() : had(getenv("TZ") != nullptr) {
-        if (had)
-            old = getenv("TZ");
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    ~FixedZone() {
-        if (had)
-            setenv("TZ", old.c_str(), 1);
-        else
-            unsetenv("TZ");
+    struct ZoneRead {
+        ~ZoneRead() { tzset(); }
+    } readAgain; // once the zone is back
+    ScopedEnv env;
+    FixedZone() {
+        env.Set("TZ", "UTC0");
         tzset();
     }
 };
@@ -74,6 +74,14 @@ TEST(Backups, TheFolderComesFromTheDataHomeOrTheHome) {
         {"relative/data", "/h", "/h/.local/share/merlin/backups", "/h"},
         {nullptr, nullptr, "", ""},
         {"relative", "", "", ""},
+        // A data home inside the home is made from the home down, as a new account needs.
+        {"/h/.local/share", "/h", "/h/.local/share/merlin/backups", "/h"},
+        {"/h/data/", "/h/", "/h/data/merlin/backups", "/h"},
+        {"/hx/data", "/h", "/hx/data/merlin/backups", "/hx"},
+        // Nothing is made in the root folder.
+        {nullptr, "/", "/.local/share/merlin/backups", "/.local"},
+        {"/data", "/h", "/data/merlin/backups", "/data"},
+        {"/", "/h", "/merlin/backups", ""},
     };
     for (const auto& c : cases) {
         const BackupHome home = FindBackupHome(c.xdg, c.home);
@@ -83,19 +91,16 @@ TEST(Backups, TheFolderComesFromTheDataHomeOrTheHome) {
 }
 
 TEST(Backups, TheHomeIsHomeElseThePasswordEntrys) {
-    const char* set = getenv("HOME");
-    const std::string old = set ? set : "";
+    ScopedEnv env;
     const passwd* pw = getpwuid(getuid());
     ASSERT_NE(pw, nullptr);
     const std::string entry = pw->pw_dir;
-    setenv("HOME", "/somewhere/else", 1);
+    env.Set("HOME", "/somewhere/else");
     EXPECT_EQ(HomeFolder(), "/somewhere/else");
-    setenv("HOME", "", 1);
+    env.Set("HOME", "");
     EXPECT_EQ(HomeFolder(), entry);
-    unsetenv("HOME");
+    env.Unset("HOME");
     EXPECT_EQ(HomeFolder(), entry);
-    if (set)
-        setenv("HOME", old.c_str(), 1);
 }
 
 TEST(Backups, TheFolderIsMadeOnlyUnderAHomeThatExists) {
@@ -132,16 +137,49 @@ TEST(Backups, TheFolderIsMadeOnlyUnderAHomeThatExists) {
     EXPECT_EQ(inTheWay.problem, dir / "data2/merlin/backups" + ": Not a directory");
 }
 
+// XDG_DATA_HOME=$HOME/.local/share on a new account, where ~/.local is not there yet: the
+// backup was refused although the same folder is made when the variable is unset.
+TEST(Backups, ADataHomeInsideAnExistingHomeIsMade) {
+    TempDir dir;
+    fs::create_directory(dir / "home");
+    const BackupFolder made = MakeBackupFolder(
+        FindBackupHome((dir / "home/.local/share").c_str(), (dir / "home").c_str()));
+    EXPECT_EQ(made.problem, "");
+    EXPECT_EQ(made.path, dir / "home/.local/share/merlin/backups");
+    for (const char* step : {"home/.local", "home/.local/share", "home/.local/share/merlin"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / step).c_str(), &st), 0) << step;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << step;
+    }
+    const BackupFolder outside =
+        MakeBackupFolder(FindBackupHome((dir / "elsewhere/data").c_str(), (dir / "home").c_str()));
+    EXPECT_EQ(outside.problem, dir / "elsewhere" + " does not exist");
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+    const BackupFolder noHome = MakeBackupFolder(
+        FindBackupHome((dir / "gone/.local/share").c_str(), (dir / "gone").c_str()));
+    EXPECT_EQ(noHome.problem, dir / "gone" + " does not exist");
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
 TEST(Backups, NamesFollowTheirPattern) {
     EXPECT_EQ(NameAt(0, 3), "20240102-030405-COM3.mrl");
     EXPECT_EQ(NameAt(60 * 60 * 24 * 365, 256), "20250101-030405-COM256.mrl");
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mday = 2;
+    EXPECT_EQ(BackupName(t, 3, 1), "20240102-000000-COM3-2.mrl");
+    EXPECT_EQ(BackupName(t, 3, 9), "20240102-000000-COM3-10.mrl");
     for (const char* name :
-         {"20240102-030405-COM3.mrl", "00000000-000000-COM1.mrl", "20240102-030405-COM256.mrl"})
+         {"20240102-030405-COM3.mrl", "00000000-000000-COM1.mrl", "20240102-030405-COM256.mrl",
+          "20240102-030405-COM3-2.mrl", "20240102-030405-COM256-9999.mrl"})
         EXPECT_TRUE(IsBackupName(name)) << name;
     for (const char* name :
          {"20240102-030405-COM3.mrl.tmp", "20240102-030405-COM3.MRL", "20240102-030405-COM.mrl",
           "20240102-030405-COM1234.mrl", "2024010-2030405-COM3.mrl", "20240102-03040a-COM3.mrl",
-          "x20240102-030405-COM3.mrl", "20240102-030405-com3.mrl", "plan.mrl", ""})
+          "x20240102-030405-COM3.mrl", "20240102-030405-com3.mrl", "plan.mrl", "",
+          "20240102-030405-COM3-.mrl", "20240102-030405-COM3-0.mrl", "20240102-030405-COM3-02.mrl",
+          "20240102-030405-COM3-10000.mrl", "20240102-030405-COM3-2x.mrl",
+          "20240102-030405-COM-2.mrl", "20240102-030405-COM3-2-2.mrl"})
         EXPECT_FALSE(IsBackupName(name)) << name;
 }
 
@@ -232,4 +270,117 @@ TEST(Backups, ABackupThatCannotBeWrittenSaysWhy) {
     EXPECT_EQ(failed.problem,
               dir / "file/20240102-030405-COM1.mrl: Can't make file. (Not a directory)");
     EXPECT_EQ(BackupFailure(failed.problem), "Backup not saved: " + failed.problem);
+}
+
+// Names taken within one second are newer the higher their number; and the copy a killed read
+// left in the folder goes once it is a day old.
+TEST(Backups, PruningCountsTakenNamesAsNewerAndRemovesWhatAKilledBackupLeft) {
+    TempDir dir;
+    std::tm t{}; // the second of NameAt(0)
+    t.tm_year = 124;
+    t.tm_mday = 2;
+    t.tm_hour = 3;
+    t.tm_min = 4;
+    t.tm_sec = 5;
+    const std::string base = BackupName(t, 1), second = BackupName(t, 1, 1),
+                      tenth = BackupName(t, 1, 9);
+    for (const auto& name : {base, second, tenth, NameAt(-1)})
+        Touch(dir / name);
+    const std::time_t twoDays = 2 * 24 * 60 * 60;
+    const std::pair<std::string, std::time_t> temporaries[] = {
+        {"." + base + ".Ab3dEf9x", twoDays}, // goes
+        {"." + base + ".Ab3dEf9y", 60},      // a backup being written: stays
+        {".notes.txt.Ab3dEf9x", twoDays},    // not a backup's: stays
+    };
+    for (const auto& [name, age] : temporaries) {
+        Touch(dir / name);
+        const std::time_t then = std::time(nullptr) - age;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+    }
+    PruneBackups(dir.Path(), 2);
+    EXPECT_EQ(Names(dir.Path()),
+              (std::set<std::string>{tenth, second, temporaries[1].first, temporaries[2].first}));
+}
+
+// With XDG_DATA_HOME on a folder others may write to, another user planted links under the
+// next seconds' backup names, and the backup of root's read replaced the file they led to.
+TEST(Backups, ABackupFollowsNoLinkAndReplacesNothingButTakesTheNextFreeName) {
+    FixedZone utc;
+    TempDir dir;
+    Touch(dir / "secret");
+    const std::string backups = dir / "backups";
+    ASSERT_EQ(::mkdir(backups.c_str(), 0700), 0);
+    const std::string taken = "20240102-030405-COM1.mrl";
+    fs::create_symlink(dir / "secret", backups + "/" + taken);
+    fs::create_symlink(dir / "gone", backups + "/20240102-030405-COM1-2.mrl");
+    CChannelPlan plan;
+    CMemoryTable table;
+    table.SetCellText(1, kColumnFrequency, "27.1850");
+    const BackupResult saved =
+        SaveBackup(backups, plan, table, COptionPanel::StartUp(plan), 1704164645, 1);
+    ASSERT_TRUE(saved.Ok()) << saved.problem;
+    EXPECT_EQ(saved.path, backups + "/20240102-030405-COM1-3.mrl");
+    std::ifstream secret(dir / "secret");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "x");
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_EQ(Names(backups).size(), 3u);
+
+    CChannelPlan opened;
+    CMemoryTable openedTable;
+    CPanelForm form;
+    form.panel = COptionPanel::StartUp(opened);
+    ASSERT_TRUE(OpenPlanFile(saved.path, opened, form.panel, openedTable, form).Ok());
+    EXPECT_EQ(openedTable.CellText(1, kColumnFrequency), "27.1850");
+}
+
+// A backup folder that is not the user's alone is refused before anything is written in it;
+// the read that asked for the backup still succeeds (its callers only report this).
+TEST(Backups, AFolderOthersMayWriteToOrOfAnotherUserIsRefused) {
+    FixedZone utc;
+    TempDir dir;
+    CChannelPlan plan;
+    CMemoryTable table;
+    const COptionPanel panel = COptionPanel::StartUp(plan);
+    for (const mode_t mode : {0777, 0770, 0703, 01777}) {
+        SCOPED_TRACE(mode);
+        const std::string folder = dir / ("open" + std::to_string(mode));
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+        const BackupResult refused = SaveBackup(folder, plan, table, panel, 1704164645, 1);
+        EXPECT_EQ(BackupFailure(refused.problem),
+                  "Backup not saved: " + folder + " is writable by other users");
+        EXPECT_TRUE(Names(folder).empty());
+    }
+
+    // The same through the folder the environment names.
+    const std::string backups = dir / "data/merlin/backups";
+    ASSERT_TRUE(MakeBackupFolder(FindBackupHome((dir / "data").c_str(), nullptr)).problem.empty());
+    ASSERT_EQ(::chmod(backups.c_str(), 0777), 0);
+    EXPECT_EQ(MakeBackupFolder(FindBackupHome((dir / "data").c_str(), nullptr)).problem,
+              backups + " is writable by other users");
+
+    // As an ordinary user: another user's folder (the root folder is root's), and a folder of
+    // one's own, which works until others may write to it.
+    GiveToUnprivileged(dir.Path());
+    RunUnprivileged(dir.Path(), [&] {
+        EXPECT_EQ(SaveBackup("/", plan, table, panel, 1704164645, 1).problem,
+                  "/ belongs to another user");
+        const std::string own = dir / "own";
+        ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+        EXPECT_TRUE(SaveBackup(own, plan, table, panel, 1704164645, 1).Ok());
+        ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
+        EXPECT_EQ(SaveBackup(own, plan, table, panel, 1704164646, 1).problem,
+                  own + " is writable by other users");
+        EXPECT_EQ(Names(own).size(), 1u);
+    });
+    if (::geteuid() == 0) {
+        const std::string theirs = dir / "theirs";
+        ASSERT_EQ(::mkdir(theirs.c_str(), 0700), 0);
+        const UnprivilegedUser nobody;
+        ASSERT_EQ(::chown(theirs.c_str(), nobody.uid, nobody.gid), 0);
+        EXPECT_EQ(SaveBackup(theirs, plan, table, panel, 1704164645, 1).problem,
+                  theirs + " belongs to another user");
+        EXPECT_TRUE(Names(theirs).empty());
+    }
 }

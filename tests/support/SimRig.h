@@ -2,6 +2,7 @@
 // One link exchange on the real serial code against the radio simulator process, at real time:
 // the end-to-end tests and the link benchmark share it. Port index 0 is the simulator's link.
 
+#include "ScopedEnv.h"
 #include "SimProcess.h"
 #include "TempDir.h"
 #include "TestLinkForm.h"
@@ -9,7 +10,6 @@
 #include "link/LinkExchange.h"
 #include "link/SerialLink.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +18,8 @@ namespace merlin::test {
 
 struct SimRig {
     SimRig() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("MERLIN_SERIAL_PORTS", (dir / "radio").c_str(), 1);
+        env.Set("XDG_CONFIG_HOME", dir / "config");
+        env.Set("MERLIN_SERIAL_PORTS", dir / "radio");
         exchange = std::make_unique<CLinkExchange>(plan, form, loop, port, clock);
     }
     ~SimRig() { exchange.reset(); }
@@ -34,6 +34,7 @@ struct SimRig {
         return !sim->Path().empty();
     }
 
+    ScopedEnv env;
     TempDir dir;
     std::unique_ptr<SimProcess> sim;
     CEventLoop loop;

@@ -304,7 +304,8 @@ int RunSearch() {
         return 1;
     const int index = s.exchange.ComPort();
     std::printf("COM%d\t%s\n", index + 1, PortPath(index).c_str());
-    return 0;
+    // Found but not kept: the form has told why, and the next run would not know the port.
+    return s.exchange.PortConfigProblem().empty() ? 0 : 1;
 }
 
 int RunPorts() {
