@@ -143,7 +143,6 @@ private:
     bool BuildChannelTable();
     void FitTableHost();
     void ValidateCellText(int column, int row, QString& text);
-    void ReportRefusedPaste(const std::vector<CGridCellPos>& cells);
     void OnGridStartSelChange(int row, int column);
     void OnGridEndSelChange(int row, int column);
     void OnGridStartEdit(int row, int column);

@@ -105,7 +105,15 @@ bool CKSView::BuildChannelTable() {
                 text = QString::fromStdString(*pasted);
             return pasted.has_value();
         },
-        [this](const std::vector<CGridCellPos>& cells) { ReportRefusedPaste(cells); });
+        [this](const CGridCtrl::PasteLeftOut& leftOut) {
+            std::vector<std::pair<int, int>> refused;
+            for (const CGridCellPos cell : leftOut.refused)
+                refused.emplace_back(cell.row, cell.col);
+            m_prompt.Error(PasteMessage(refused, leftOut.rowsBeyond, leftOut.columnsBeyond));
+        },
+        [](int column, QStringView line) {
+            return IsOneFieldLine(column, line.toString().toStdString());
+        });
     m_pGrid = std::move(grid);
     FitTableHost();
     return true;
@@ -170,14 +178,6 @@ bool CKSView::OpenEditChangesCell() const {
     if (const auto* list = qobject_cast<const CInPlaceCombo*>(editor))
         return list->CurrentText() != m_pGrid->GetItemText(list->GetRow(), list->GetColumn());
     return false;
-}
-
-void CKSView::ReportRefusedPaste(const std::vector<CGridCellPos>& cells) {
-    std::vector<std::pair<int, int>> named;
-    named.reserve(cells.size());
-    for (const CGridCellPos cell : cells)
-        named.emplace_back(cell.row, cell.col);
-    m_prompt.Error(PasteRefusedMessage(named));
 }
 
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {
