@@ -141,6 +141,9 @@ private:
 
     // The channel table.
     bool BuildChannelTable();
+    // The keyboard back in the channel table, on its focus cell, else the cell it last had, else
+    // P0 FREQUENCY.
+    void FocusTable();
     void FitTableHost();
     void ValidateCellText(int column, int row, QString& text);
     void OnGridStartSelChange(int row, int column);

@@ -116,7 +116,19 @@ bool CKSView::BuildChannelTable() {
         });
     m_pGrid = std::move(grid);
     FitTableHost();
+    // The keyboard starts in the table, and the table comes before the P Key List, whose arrow
+    // keys would change the function that the next write sends.
+    QWidget::setTabOrder(m_pGrid.get(), m_cboPKey);
+    m_pGrid->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void CKSView::FocusTable() {
+    if (!m_pGrid)
+        return;
+    m_pGrid->setFocus(Qt::OtherFocusReason);
+    // A table that kept the focus hears no focus-in, yet may have lost its focus cell.
+    m_pGrid->TakeFocusCell();
 }
 
 // The host is as large as the table, so that it shows every row and column without scrolling.
