@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -393,6 +394,7 @@ void CKSView::OnFileSave() {
     CommitOpenEdit();
     if (CMainFrame* frame = Frame())
         frame->setFocus();
+    const auto backToTable = qScopeGuard([this] { FocusTable(); });
     if (const int row = FirstUnstorableRow(*this); row != 0) {
         // Stored, it would stop the channel block at this row and leave the later channels
         // with stale records: the user corrects it first, and nothing is written.

@@ -141,9 +141,11 @@ private:
 
     // The channel table.
     bool BuildChannelTable();
+    // The keyboard back in the channel table, on its focus cell, else the cell it last had, else
+    // P0 FREQUENCY.
+    void FocusTable();
     void FitTableHost();
     void ValidateCellText(int column, int row, QString& text);
-    void ReportRefusedPaste(const std::vector<CGridCellPos>& cells);
     void OnGridStartSelChange(int row, int column);
     void OnGridEndSelChange(int row, int column);
     void OnGridStartEdit(int row, int column);

@@ -12,6 +12,7 @@
 #include "plan/CsvPlan.h"
 #include "plan/FileCommands.h"
 
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace merlin {
@@ -31,6 +32,7 @@ void CKSView::OnFileImportCsv() {
     m_pLink->RequestStop();
     if (!SaveModified())
         return;
+    const auto backToTable = qScopeGuard([this] { FocusTable(); });
     const auto path = m_dialogs.Ask(kImportCsvDialog, this);
     if (!path)
         return;
@@ -66,6 +68,7 @@ void CKSView::OnFileExportCsv() {
     if (!CheckOpenEdit())
         return;
     CommitOpenEdit();
+    const auto backToTable = qScopeGuard([this] { FocusTable(); });
     const CsvRead channels = ChannelsOfTable(*this);
     if (!channels.Ok()) {
         m_prompt.Error(CsvRefusal(FormText::kExportRefused, channels.problems));

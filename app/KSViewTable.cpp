@@ -105,10 +105,30 @@ bool CKSView::BuildChannelTable() {
                 text = QString::fromStdString(*pasted);
             return pasted.has_value();
         },
-        [this](const std::vector<CGridCellPos>& cells) { ReportRefusedPaste(cells); });
+        [this](const CGridCtrl::PasteLeftOut& leftOut) {
+            std::vector<std::pair<int, int>> refused;
+            for (const CGridCellPos cell : leftOut.refused)
+                refused.emplace_back(cell.row, cell.col);
+            m_prompt.Error(PasteMessage(refused, leftOut.rowsBeyond, leftOut.columnsBeyond));
+        },
+        [](int column, QStringView line) {
+            return IsOneFieldLine(column, line.toString().toStdString());
+        });
     m_pGrid = std::move(grid);
     FitTableHost();
+    // The keyboard starts in the table, and the table comes before the P Key List, whose arrow
+    // keys would change the function that the next write sends.
+    QWidget::setTabOrder(m_pGrid.get(), m_cboPKey);
+    m_pGrid->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void CKSView::FocusTable() {
+    if (!m_pGrid)
+        return;
+    m_pGrid->setFocus(Qt::OtherFocusReason);
+    // A table that kept the focus hears no focus-in, yet may have lost its focus cell.
+    m_pGrid->TakeFocusCell();
 }
 
 // The host is as large as the table, so that it shows every row and column without scrolling.
@@ -170,14 +190,6 @@ bool CKSView::OpenEditChangesCell() const {
     if (const auto* list = qobject_cast<const CInPlaceCombo*>(editor))
         return list->CurrentText() != m_pGrid->GetItemText(list->GetRow(), list->GetColumn());
     return false;
-}
-
-void CKSView::ReportRefusedPaste(const std::vector<CGridCellPos>& cells) {
-    std::vector<std::pair<int, int>> named;
-    named.reserve(cells.size());
-    for (const CGridCellPos cell : cells)
-        named.emplace_back(cell.row, cell.col);
-    m_prompt.Error(PasteRefusedMessage(named));
 }
 
 int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {

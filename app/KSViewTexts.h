@@ -14,8 +14,9 @@ namespace merlin {
 // The form's debug trace, off unless QT_LOGGING_RULES turns on "merlin.form.debug".
 Q_DECLARE_LOGGING_CATEGORY(lcForm)
 
+// The program's texts are ASCII, and the paths and names in them are the system's UTF-8.
 inline QString Text(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 namespace FormText {

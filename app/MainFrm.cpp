@@ -18,7 +18,7 @@ namespace merlin {
 
 namespace {
 QString Text(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QIcon ToolbarIcon(const char* themeName, const char* image) {

@@ -24,7 +24,8 @@ QMessageBox::Icon IconOf(PromptIcon icon) {
 
 PromptAnswer CMessageBoxPrompt::Show(std::string_view text, PromptIcon icon,
                                      PromptButtons buttons) {
-    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    // Paths and names in a message are the system's UTF-8.
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() == app->thread())
         return ShowHere(qtext, icon, buttons);

@@ -1,6 +1,7 @@
 // merlin: the programming window.
 
 #include "MerlinVersion.h"
+#include "app/DisplayCheck.h"
 #include "app/KS.h"
 #include "app/MainFrm.h"
 
@@ -100,12 +101,16 @@ std::optional<QStringList> FileArguments(const QStringList& args) {
 int main(int argc, char** argv) {
     if (const auto answered = AnswerWithoutWindow(argc, argv))
         return *answered;
-    QApplication app(argc, argv);
+    merlin::CDisplayCheck display(argc, argv);
+    QApplication app(display.Argc(), display.Argv());
+    display.Started();
     const auto files = FileArguments(QApplication::arguments().mid(1));
     if (!files) {
         std::fputs("Try 'merlin --help'.\n", stderr);
         return 2;
     }
+    if (!display.HasDisplay())
+        return 1;
     merlin::CKSApp ks;
     FirstPaintProbe* probe = nullptr;
     if (const QString path = qEnvironmentVariable("MERLIN_STARTUP_PROBE"); !path.isEmpty())

@@ -189,13 +189,23 @@ public:
     void RunEditValidator(int col, int row, QString& text) const;
     // With one, a paste asks it for each field (trimmed) before the field reaches its cell: it
     // may rewrite the text, and answers whether the cell takes it. A cell that takes it is
-    // written even when read-only at rest; the others keep their text, and once the paste has
-    // ended the refused handler hears them all at once, in reading order.
+    // written even when read-only at rest; the others keep their text. Once the paste has ended,
+    // the handler hears at once what it left out: the refused cells in reading order, and the
+    // rows below the last row and columns past the last column that held a field not blank.
+    // A line that the line rule accepts, for the column the paste starts in, is one field.
+    struct PasteLeftOut {
+        std::vector<CGridCellPos> refused;
+        int rowsBeyond = 0;
+        int columnsBeyond = 0;
+    };
     using PasteValidator = std::function<bool(int row, int col, QString& text)>;
-    using PasteRefusedHandler = std::function<void(const std::vector<CGridCellPos>& cells)>;
-    void SetPasteValidator(PasteValidator validator, PasteRefusedHandler refused) {
+    using PasteRefusedHandler = std::function<void(const PasteLeftOut& leftOut)>;
+    using PasteLineRule = std::function<bool(int col, QStringView line)>;
+    void SetPasteValidator(PasteValidator validator, PasteRefusedHandler refused,
+                           PasteLineRule oneField = {}) {
         m_PasteValidator = std::move(validator);
         m_PasteRefused = std::move(refused);
+        m_PasteOneField = std::move(oneField);
     }
 
     // ---- Repaint ----
@@ -417,6 +427,7 @@ private:
     EditValidator m_EditValidator;
     PasteValidator m_PasteValidator;
     PasteRefusedHandler m_PasteRefused;
+    PasteLineRule m_PasteOneField;
 
     // Focus, selection, mouse
     CGridCellPos m_idCurrentCell;

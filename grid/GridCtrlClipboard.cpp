@@ -95,44 +95,69 @@ bool CGridCtrl::PasteTextToGrid(CGridCellPos target, const QMimeData* clip, bool
         return false;
     const QString text = clip->text();
     CGridCellRange pasted(target.row, target.col, -1, -1);
-    std::vector<CGridCellPos> refused;
+    PasteLeftOut leftOut;
 
-    // Lines are taken as they come: the rows end long before a large clipboard does.
+    // Rows and columns beyond the grid are only counted: a line below the last row counts when
+    // it holds a field that is not blank, and so does a column past the last one.
     int row = target.row - 1;
     int col = 0;
+    int beyond = 0; // fields of this line past the last column
+    bool blankLine = true;
+    const auto endLine = [&] {
+        if (row >= GetRowCount() && !blankLine)
+            ++leftOut.rowsBeyond;
+    };
     const auto onLine = [&] {
-        row = m_Rows.SkipHidden(row + 1, 1, GetRowCount());
+        endLine();
+        row = row < GetRowCount() ? m_Rows.SkipHidden(row + 1, 1, GetRowCount()) : row + 1;
         col = target.col - 1;
-        return row < GetRowCount();
+        beyond = 0;
+        blankLine = true;
+        return true;
     };
     const auto onField = [&](std::u16string_view field) {
-        col = m_Cols.SkipHidden(col + 1, 1, GetColumnCount());
-        if (col >= GetColumnCount())
-            return false;
         const QStringView view(field.data(), static_cast<qsizetype>(field.size()));
+        const bool blank = view.trimmed().isEmpty();
+        blankLine = blankLine && blank;
+        if (row >= GetRowCount())
+            return true;
+        col = col < GetColumnCount() ? m_Cols.SkipHidden(col + 1, 1, GetColumnCount()) : col;
+        if (col >= GetColumnCount()) {
+            ++beyond;
+            if (!blank)
+                leftOut.columnsBeyond = std::max(leftOut.columnsBeyond, beyond);
+            return true;
+        }
         QString value = view.trimmed().toString();
         if (!m_PasteValidator || IsCellFixed(row, col))
             ValidateAndModifyCellContents(row, col, value);
         else if (m_PasteValidator(row, col, value))
             ModifyCellContents(row, col, value);
         else
-            refused.push_back({row, col});
+            leftOut.refused.push_back({row, col});
         SetItemState(row, col, GetItemState(row, col) & ~CELL_SELECTED);
         pasted.maxRow = std::max(pasted.maxRow, row);
         pasted.maxCol = std::max(pasted.maxCol, col);
         return true;
     };
+    const auto oneField = [&](std::u16string_view line) {
+        return m_PasteOneField &&
+               m_PasteOneField(target.col,
+                               QStringView(line.data(), static_cast<qsizetype>(line.size())));
+    };
     WalkPasteText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                       static_cast<std::size_t>(text.size())),
-                  onLine, onField);
+                  onLine, onField, oneField);
+    endLine();
     // The pasted cells left the selection without a repaint.
     RedrawRange(pasted);
     if (selectPasted)
         SetSelectedRange(pasted, true);
     else
         ResetSelectedRange();
-    if (!refused.empty() && m_PasteRefused)
-        m_PasteRefused(refused);
+    if (m_PasteRefused &&
+        (!leftOut.refused.empty() || leftOut.rowsBeyond > 0 || leftOut.columnsBeyond > 0))
+        m_PasteRefused(leftOut);
     return true;
 }
 

@@ -49,15 +49,63 @@ bool SameName(std::string_view a, std::string_view b) {
                                               [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// A field as a message quotes it: short, and without bytes a terminal or a box would act on.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShown = 24;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+// The length of the well-formed UTF-8 sequence at the start of text, and the character it
+// encodes; 0 when it does not start with one.
+std::size_t Utf8Sequence(std::string_view text, char32_t& character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        character = lead;
+        return 1;
     }
-    if (text.size() > kShown)
+    struct Form {
+        unsigned char mask, lead;
+        std::size_t length;
+        char32_t min;
+    };
+    constexpr Form kForms[] = {
+        {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    const auto form = std::find_if(std::begin(kForms), std::end(kForms),
+                                   [&](const Form& f) { return (lead & f.mask) == f.lead; });
+    if (form == std::end(kForms))
+        return 0;
+    const std::size_t length = form->length;
+    const char32_t min = form->min;
+    character = lead & static_cast<unsigned char>(~form->mask);
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        character = character << 6 | (byte(i) & 0x3F);
+    }
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < min || surrogate || character > 0x10FFFF ? 0 : length;
+}
+
+// Characters that make a terminal or a box act, or show the text in another order than it has.
+bool ActsOnTheText(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A field as a message quotes it: short, and without bytes a terminal or a box would act on.
+// Text in UTF-8 shows as written; any other byte as '?'.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24; // characters
+    std::string out = "\"";
+    std::size_t shown = 0;
+    while (!text.empty() && shown < kShown) {
+        char32_t c = 0;
+        const std::size_t length = Utf8Sequence(text, c);
+        if (length == 0 || ActsOnTheText(c))
+            out += '?';
+        else
+            out.append(text.substr(0, length));
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+        ++shown;
+    }
+    if (!text.empty())
         out += "...";
     return out + "\"";
 }

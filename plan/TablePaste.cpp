@@ -60,13 +60,29 @@ std::optional<int> ToneOfHz(std::string_view number) {
     return std::nullopt;
 }
 
+// Digits, one comma, digits, and nothing else.
+bool IsDecimalCommaNumber(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != comma && !IsDigit(text[i]))
+            return false;
+    return true;
+}
+
 std::optional<std::string> PastedFrequency(std::string_view field) {
     if (field.empty())
         return std::string(); // the channel becomes empty, as a cleared edit makes it
-    const auto number = NumberWithUnit(field, "MHz");
-    if (!number)
+    std::string text;
+    if (IsDecimalCommaNumber(field)) {
+        text = field;
+        text[text.find(',')] = '.';
+    } else if (const auto number = NumberWithUnit(field, "MHz")) {
+        text = *number;
+    } else {
         return std::nullopt;
-    std::string text(*number);
+    }
     if (!FrequencyCodec::ValidateFrequencyText(kColumnFrequency, 0, text))
         return std::nullopt;
     return text;
@@ -112,7 +128,15 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+std::string Counted(int count, std::string_view what) {
+    return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
+}
+
 } // namespace
+
+bool IsOneFieldLine(int column, std::string_view line) {
+    return column == kColumnFrequency && IsDecimalCommaNumber(Trimmed(line));
+}
 
 std::optional<std::string> PastedCellText(int column, std::string_view field) {
     switch (column) {
@@ -143,6 +167,25 @@ std::string PasteRefusedMessage(std::span<const std::pair<int, int>> cells) {
         text += CellName(cells[i].first, cells[i].second);
     }
     text += ": not a list entry, or frequency out of range or Not step 5.0Khz";
+    return text;
+}
+
+std::string PasteMessage(std::span<const std::pair<int, int>> refused, int rowsBeyond,
+                         int columnsBeyond) {
+    std::string text = refused.empty() ? std::string() : PasteRefusedMessage(refused);
+    if (rowsBeyond <= 0 && columnsBeyond <= 0)
+        return text;
+    if (!text.empty())
+        text += "\n";
+    if (rowsBeyond > 0)
+        text += Counted(rowsBeyond, "row") + " below " + ChannelName(kChannelTableRows - 1);
+    if (rowsBeyond > 0 && columnsBeyond > 0)
+        text += " and ";
+    if (columnsBeyond > 0)
+        text += Counted(columnsBeyond, "column") + " past " +
+                std::string(Trimmed(kChannelHeaders[kChannelColumnCount - 1]));
+    const bool one = rowsBeyond + columnsBeyond == 1;
+    text += std::string(" did not fit in the table and ") + (one ? "was" : "were") + " not pasted";
     return text;
 }
 

@@ -228,7 +228,7 @@ TEST_F(AppFixture, AnyKeyStopsAPortSearch) {
     QTest::keyClick(&Grid(), Qt::Key_A);
     EXPECT_FALSE(view->IsSearching());
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Stop connecting!!"}));
-    // The next tick cleans up and puts the help text back.
+    // The next tick cleans up and puts back the help of the keyboard's column, FREQUENCY.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->StatusText().startsWith(QStringLiteral("TOTAL FREQUENCY")); }, 2000));
+        [&] { return view->StatusText().startsWith(QStringLiteral("FREQUENCY RANGE")); }, 2000));
 }

@@ -4,9 +4,13 @@
 #include "plan/ValueTables.h"
 #include "tests/support/TestLinkForm.h"
 
+#include "app/QtPrompt.h"
+
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <fstream>
 #include <sys/stat.h>
@@ -94,6 +98,52 @@ TEST_F(NoRadioPort, StartsUsableWhenTheConfiguredPortCannotBeOpened) {
         << frame->MessagePaneText().toStdString();
     EXPECT_LE(frame->statusBar()->fontMetrics().horizontalAdvance(frame->MessagePaneText()),
               frame->statusBar()->width() - frame->PortPaneWidth());
+}
+
+namespace {
+// The form's log lines, as Qt hands them out.
+struct LogCapture {
+    static std::vector<QString>& Lines() {
+        static std::vector<QString> lines;
+        return lines;
+    }
+    QtMessageHandler previous;
+    LogCapture() {
+        Lines().clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { Lines().push_back(m); });
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+};
+struct PortWithANonAsciiName : LogCapture, AppFixture {
+    PortWithANonAsciiName() : AppFixture("/nonexistent/n\xc3\xb6/ttyX") {}
+};
+} // namespace
+
+// The path's UTF-8 was read as Latin-1: "/nonexistent/nÃ¶/ttyX".
+TEST_F(PortWithANonAsciiName, ShowsThePathAsWrittenInTheStatusBarAndTheLog) {
+    const QString why =
+        QStringLiteral("COM1: /nonexistent/n\u00f6/ttyX: No such file or directory");
+    EXPECT_EQ(frame->MessagePaneToolTip(), why);
+    EXPECT_NE(std::find(Lines().begin(), Lines().end(), why), Lines().end());
+}
+
+// A message box showed a file name's UTF-8 as Latin-1 too.
+TEST(MessageBox, ShowsTheTextAsWritten) {
+    test::EnsureApp();
+    CMessageBoxPrompt prompt;
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    poll.start(10);
+    prompt.Error("\"/tmp/n\xc3\xb6/a.mrl\" bad file!.");
+    EXPECT_EQ(shown, QStringLiteral("\"/tmp/n\u00f6/a.mrl\" bad file!."));
 }
 
 namespace {

@@ -113,8 +113,8 @@ TEST_F(GridClipboard, AValidatorDecidesEachCellAndHearsTheRefusedOnesOnce) {
                 text = QStringLiteral("1");
             return !text.contains(QLatin1Char('?'));
         },
-        [&](const std::vector<CGridCellPos>& cells) {
-            reports.push_back(cells);
+        [&](const CGridCtrl::PasteLeftOut& leftOut) {
+            reports.push_back(leftOut.refused);
             EXPECT_EQ(grid->GetItemText(5, 3), QStringLiteral("1")) << "reported before landing";
         });
     Focus(4, 2);
@@ -138,6 +138,75 @@ TEST_F(GridClipboard, AValidatorDecidesEachCellAndHearsTheRefusedOnesOnce) {
     SetClipboard(QStringLiteral("x\ty"));
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(reports.empty());
+}
+
+// Rows below the last one and columns past the last one were dropped without a word; they land
+// nowhere still, but the handler hears how many held anything.
+TEST_F(GridClipboard, WhatLiesBeyondTheGridIsCountedOnceThePasteHasLanded) {
+    struct Case {
+        const char* what;
+        int row;
+        QString text;
+        int rows, columns;
+    };
+    const Case cases[] = {
+        {"fits", 9, "a\tb\nc\td\n", 0, 0},
+        {"two rows below", 9, "a\nb\nc\nd", 2, 0},
+        {"blank lines below", 10, "a\n\n \t \n,,\r\n", 0, 0},
+        {"columns past", 1, "a,b,c,d,e\nf,g,h,i,j,k\n", 0, 2},
+        {"blank columns past", 1, "a,b,c,d,,\t ", 0, 0},
+        {"a blank column before one that is not", 1, "a,b,c,d,,x", 0, 2},
+        {"both", 8, "a,2,3,4,5\n1\n1\n1,2,3,4,5,6,7\n1", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::vector<CGridCtrl::PasteLeftOut> reports;
+        grid->SetPasteValidator([](int, int, QString&) { return true; },
+                                [&](const CGridCtrl::PasteLeftOut& leftOut) {
+                                    EXPECT_EQ(grid->GetItemText(c.row, 2), QStringLiteral("a"))
+                                        << "reported before landing";
+                                    reports.push_back(leftOut);
+                                });
+        Focus(c.row, 2);
+        SetClipboard(c.text);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        if (c.rows == 0 && c.columns == 0) {
+            EXPECT_TRUE(reports.empty()) << c.what;
+        } else {
+            EXPECT_EQ(reports.size(), 1u) << c.what;
+            for (const auto& report : reports) {
+                EXPECT_EQ(report.rowsBeyond, c.rows) << c.what;
+                EXPECT_EQ(report.columnsBeyond, c.columns) << c.what;
+                EXPECT_TRUE(report.refused.empty()) << c.what;
+            }
+        }
+        TearDown();
+    }
+}
+
+// Fields split at every comma, unless the line rule takes the line whole for the column the paste
+// starts in; the rule sees the line without its carriage return.
+TEST_F(GridClipboard, ALineTheLineRuleAcceptsIsOneField) {
+    std::vector<std::pair<int, QString>> asked;
+    grid->SetPasteValidator([](int, int, QString&) { return true; },
+                            [](const CGridCtrl::PasteLeftOut&) {},
+                            [&](int col, QStringView line) {
+                                asked.emplace_back(col, line.toString());
+                                return line == u"1,5";
+                            });
+    Focus(4, 2);
+    SetClipboard(QStringLiteral("1,5\r\n2,5\n1,5\t3"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetItemText(4, 2), QStringLiteral("1,5"));
+    EXPECT_EQ(grid->GetItemText(4, 3), QStringLiteral("r4c3"));
+    EXPECT_EQ(grid->GetItemText(5, 2), QStringLiteral("2"));
+    EXPECT_EQ(grid->GetItemText(5, 3), QStringLiteral("5"));
+    EXPECT_EQ(grid->GetItemText(6, 2), QStringLiteral("1"));
+    EXPECT_EQ(grid->GetItemText(6, 3), QStringLiteral("5"));
+    EXPECT_EQ(grid->GetItemText(6, 4), QStringLiteral("3"));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("1,5")},
+                                                           {2, QStringLiteral("2,5")},
+                                                           {2, QStringLiteral("1,5\t3")}}));
 }
 
 TEST_F(GridClipboard, PasteActsOnlyInColumnTwoAndWithoutTheTransferLock) {

@@ -188,6 +188,48 @@ TEST(CsvPlan, RefusedListsNameEveryBadLine) {
                             "line 6: Location 2 is also on line 4"));
 }
 
+// A field quoted in a message lost every byte outside ASCII: "T\xc3\xb6ne" read "T??ne".
+TEST(CsvPlan, AQuotedFieldShowsItsTextAsWrittenAndOnlyThat) {
+    const std::string head = "Location,Frequency,Skip\n";
+    const struct {
+        const char* skip;
+        const char* shown;
+    } cases[] = {
+        {"\xc3\xb6", "\xc3\xb6"}, // o umlaut
+        {"\xe2\x82\xac"
+         "5",
+         "\xe2\x82\xac"
+         "5"},                                    // euro sign
+        {"\xf0\x9f\x93\xbb", "\xf0\x9f\x93\xbb"}, // four bytes
+        {"\xc3", "?"},                            // cut short
+        {"\xc3x", "?x"},                          // not followed by a continuation byte
+        {"\xc0\xaf", "??"},                       // overlong
+        {"\xed\xa0\x80", "???"},                  // a surrogate
+        {"\xf4\x90\x80\x80", "????"},             // beyond U+10FFFF
+        {"a\x1b[2Jb", "a?[2Jb"},                  // a terminal control
+        {"a\xc2\x9b"
+         "2Jb",
+         "a?2Jb"}, // its 8-bit form
+        {"a\xe2\x80\xae"
+         "b",
+         "a?b"}, // text direction override
+    };
+    for (const auto& c : cases) {
+        const CsvRead read = ReadCsvPlan(head + "0,27.0," + c.skip + "\n");
+        EXPECT_THAT(read.problems, ElementsAre("line 2: Skip \"" + std::string(c.shown) +
+                                               "\" is neither empty nor S"))
+            << c.skip;
+    }
+
+    // Shortened by characters, never inside one.
+    std::string longer, shown;
+    for (int i = 0; i < 25; ++i)
+        longer += "\xc3\xb6";
+    shown = longer.substr(0, 48) + "...";
+    EXPECT_THAT(ReadCsvPlan(head + "0,27.0," + longer + "\n").problems,
+                ElementsAre("line 2: Skip \"" + shown + "\" is neither empty nor S"));
+}
+
 TEST(CsvPlan, RefusedHeaders) {
     const struct {
         const char* text;
