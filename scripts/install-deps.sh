@@ -9,7 +9,7 @@ packages=(
     libxcb-xkb-dev # the lock keys' state from the X server
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth openbox # the focus tests run once under a window manager
     locales # the definitions from which CI generates a locale with a decimal comma
     appstream desktop-file-utils shared-mime-info man-db # validators of the desktop files
     dpkg-dev file # the package's dependencies: dpkg-shlibdeps, and CPack finds ELF files with file
