@@ -55,8 +55,8 @@ std::vector<std::uint8_t> CRadioModel::Record(int channel) const {
                                    c.decode,
                                    model,
                                    c.encode,
-                                   0,
-                                   0};
+                                   c.unused[0],
+                                   c.unused[1]};
     r.push_back(CheckByte(r.data(), r.size()));
     return r;
 }

@@ -17,6 +17,7 @@ struct SimChannel {
     std::uint8_t decode = 0;
     std::uint8_t encode = 0;
     bool scan = true;
+    std::array<std::uint8_t, 2> unused{}; // record bytes 8 and 9, which a read stores unlooked-at
 };
 
 class CRadioModel {
