@@ -43,13 +43,6 @@ CLinkExchange::~CLinkExchange() {
     ReapWatchdogs(true);
 }
 
-std::uint8_t CLinkExchange::CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
-    std::uint8_t sum = 0;
-    for (std::uint8_t i = 0; i < n; ++i)
-        sum = static_cast<std::uint8_t>(sum + bytes[i]);
-    return static_cast<std::uint8_t>(~sum);
-}
-
 bool CLinkExchange::SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause) {
     const std::uint8_t buffer[1] = {b};
     const bool written = m_pComm->Write(buffer, 1) == 1;

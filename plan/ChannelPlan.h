@@ -2,6 +2,7 @@
 // The one channel plan of the program: the channel block (the stored form of the ten channels),
 // the radio settings carried in data files, and the option and alignment values.
 
+#include "plan/PlanDocument.h"
 #include "plan/PlanPorts.h"
 
 #include <array>
@@ -30,14 +31,6 @@ struct ChannelRecord {
 };
 
 inline constexpr std::size_t kChannelBlockSize = ChannelRecord::kSize * kChannelCount; // 110
-inline constexpr std::size_t kSystemBlockSize = 23;
-inline constexpr int kOptionFlagCount = 6;
-inline constexpr int kAdjustCount = 4;
-inline constexpr std::uint8_t kNoSelection = 0xFF;
-
-// Option flags, bit by bit.
-inline constexpr std::array<bool, kOptionFlagCount> kNewPlanOptionFlags = {false, true,  true,
-                                                                           false, false, false};
 
 class CChannelPlan {
 public:

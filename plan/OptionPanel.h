@@ -13,18 +13,6 @@
 
 namespace merlin {
 
-enum AdjustField : int {
-    kAdjustFrequency = 0, // edit 1027, spin 1110, 0..255
-    kAdjustWideBand = 1,  // edit 1028, spin 1111, 0..255
-    kAdjustMaxPower = 2,  // edit 1029, spin 1030, 0..200
-    kAdjustMinPower = 3,  // edit 1031, spin 1032, 0..200
-};
-inline constexpr std::array<unsigned, kAdjustCount> kAdjustMaximum = {255, 255, 200, 200};
-
-inline std::string AdjustRangeMessage(unsigned maximum) {
-    return "Please enter an integer between 0 and " + std::to_string(maximum) + ".";
-}
-
 struct COptionPanel {
     static constexpr int kNone = -1;
 
