@@ -10,7 +10,7 @@
 #include "link/RadioCodec.h"
 #include "link/TransferWatchdog.h"
 #include "link/UiDispatcher.h"
-#include "plan/ChannelPlan.h"
+#include "plan/PlanDocument.h"
 
 #include <array>
 #include <atomic>
@@ -53,8 +53,9 @@ public:
 
     // The exchange talks over the transport and keeps time with the clock; both outlive it. The
     // transport hands its bursts to ui's thread, where everything but the watchdog's wait runs.
-    CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, CLinkTransport& transport,
-                  ILinkClock& clock, LinkTiming timing = {});
+    // A read fills the target document, a write sends it.
+    CLinkExchange(CPlanDocument& target, ILinkForm& form, IUiDispatcher& ui,
+                  CLinkTransport& transport, ILinkClock& clock, LinkTiming timing = {});
     ~CLinkExchange();
     CLinkExchange(const CLinkExchange&) = delete;
     CLinkExchange& operator=(const CLinkExchange&) = delete;
@@ -70,6 +71,11 @@ public:
     void ChoosePort(int index);
     // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
     void OnLinkData();
+
+    // The document the next transfer reads into or writes from; the one of a running transfer
+    // stays until it ends.
+    void SetTarget(CPlanDocument& target) { m_target = &target; }
+    CPlanDocument& Target() const { return *m_target; }
 
     // Makes this exchange the one the transport delivers to, as the constructor does. Only while
     // the transport is closed: another exchange on the same line has let go of it.
@@ -103,7 +109,9 @@ public:
     // A transfer is under way: the table is locked, or its watchdog may still act.
     bool TransferActive() const;
     // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
-    std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
+    std::optional<RadioFrame::Bytes> BuildChannelFrame(int row) const {
+        return RadioFrame::Encode(*m_target, row - 1);
+    }
 
     CLinkState m_state;
     CLinkTransport* m_pComm;
@@ -116,6 +124,8 @@ public:
     std::vector<std::uint8_t> m_pRecvBytes;
     int m_nPortIndex = 0;
     std::shared_ptr<CTransferWatchdog> m_pWatchdog;
+    // The records of the running read, by slot; a completed read decodes them into the target.
+    std::array<std::optional<RadioRecord::Bytes>, kChannelCount> m_records;
 
 private:
     using Burst = std::array<std::uint8_t, kMaxBurst>;
@@ -148,7 +158,7 @@ private:
     void CloseTransfer();
     void WritePortConfig(int index);
 
-    CChannelPlan& m_plan;
+    CPlanDocument* m_target;
     ILinkForm& m_form;
     IUiDispatcher& m_ui;
     ILinkClock& m_clock;

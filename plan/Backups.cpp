@@ -99,31 +99,26 @@ void PruneBackups(const std::string& folder, std::size_t keep, std::string_view 
     ::closedir(dir);
 }
 
-BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
-                        const IChannelTable& table, const COptionPanel& panel, std::time_t when,
+BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
                         int comNumber) {
     std::tm local{};
     if (!localtime_r(&when, &local))
         return {{}, "the time of the read has no date"};
     const std::string name = BackupName(local, comNumber);
     const std::string path = folder + "/" + name;
-    CChannelPlan copy = plan;
-    CPanelForm form;
-    form.panel = panel;
-    copy.StoreTable(table, form);
-    const DataFileResult saved = WriteDataFile(path, copy, form.panel);
+    CPlanDocument copy = doc;
+    const DataFileResult saved = WriteDataFile(path, copy);
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
     PruneBackups(folder, kBackupsKept, name);
     return {path, {}};
 }
 
-BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
-                        const COptionPanel& panel, int comNumber, std::time_t when) {
+BackupResult BackUpRead(const CPlanDocument& doc, int comNumber, std::time_t when) {
     const BackupFolder folder = MakeBackupFolder();
     if (folder.path.empty())
         return {{}, folder.problem};
-    return SaveBackup(folder.path, plan, table, panel, when, comNumber);
+    return SaveBackup(folder.path, doc, when, comNumber);
 }
 
 std::string BackupFailure(const std::string& problem) {

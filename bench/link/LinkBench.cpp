@@ -49,7 +49,7 @@ struct Bench {
     CEventLoop loop;
     CRealClock clock{loop};
     CSerialLink port;
-    CChannelPlan plan;
+    CPlanDocument plan;
     TestLinkForm form{plan};
     std::unique_ptr<CLinkExchange> exchange;
 

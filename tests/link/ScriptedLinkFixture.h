@@ -24,7 +24,7 @@ protected:
 
     TempDir dir;
     LinkRig rig;
-    CChannelPlan& plan = rig.plan;
+    CPlanDocument& plan = rig.plan;
     TestLinkForm& form = rig.form;
     CLinkExchange& exchange = rig.exchange;
     CManualClock& clock = rig.clock;
