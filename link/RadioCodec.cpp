@@ -49,22 +49,18 @@ void DecodeRead(const std::array<std::optional<Bytes>, kChannelCount>& records,
 namespace RadioFrame {
 
 bool Sendable(const ChannelRow& row) {
-    return FrequencyCodec::IsSendable(FrequencyCodec::TextOfWord(row.word));
+    using namespace FrequencyCodec;
+    const double f = MHzOfWord(row.word);
+    return row.word.IsEmpty() || (IsInBand(f) && IsOnRaster(f * 1000.0 / kStepKHz));
 }
 
 std::optional<Bytes> Encode(const CPlanDocument& doc, int channel) {
     const ChannelRow& row = doc.Row(channel);
-    // The frame's words come from the frequency as the table shows it, so a frame is what the
-    // radio was always sent for that text.
-    const std::string frequency = FrequencyCodec::TextOfWord(row.word);
-    const double f = FrequencyCodec::ReadNumber(frequency);
+    const double f = FrequencyCodec::MHzOfWord(row.word);
     if (f != 0 && !FrequencyCodec::IsInBand(f))
         return std::nullopt;
-    FrequencyWord rx, tx;
-    if (f != 0) {
-        rx = FrequencyCodec::ReceiveWord(frequency);
-        tx = FrequencyCodec::TransmitWord(frequency);
-    }
+    const FrequencyWord rx = FrequencyCodec::ReceiveWordOfMHz(f);
+    const FrequencyWord tx = FrequencyCodec::TransmitWordOfMHz(f);
     const auto tone = [](std::uint8_t index) {
         return LabelOf(ToneLabels, index) ? index : static_cast<std::uint8_t>(kToneUnknown);
     };

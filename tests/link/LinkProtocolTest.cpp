@@ -577,3 +577,23 @@ TEST_F(LinkProtocol, ConfigFolderIsMadeOnlyUnderAHomeThatExists) {
     else
         unsetenv("HOME");
 }
+
+// A read that does not complete leaves the table as it was, but the stored records of the slots
+// it received carry the radio's bytes 4 and 7..10 from then on, as the channel block always did.
+TEST_F(LinkProtocol, AReadCutShortKeepsTheTableAndTheRecordsBytesItReceived) {
+    form.SetCellText(1, kColumnFrequency, "28.0000");
+    ReadToDataPhase();
+    Bytes first = Record(1, 5400, 0x10, 7, 2, 0, 3);
+    first[8] = 0x5A;
+    first[9] = 0xA5;
+    first[10] = CLinkExchange::CalcCheckByte(first.data(), 10);
+    Deliver(Bytes{0xAA} + first);
+    ASSERT_EQ(Sent().size(), 1u);
+    exchange.EndLinkExchange();
+
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "28.0000");
+    EXPECT_EQ(form.CellText(1, kColumnDecode), "None");
+    EXPECT_EQ(plan.Carried(0), (CarriedBytes{7, {3, 0x5A, 0xA5, first[10]}}));
+    EXPECT_EQ(plan.Carried(1), CarriedBytes{});
+    EXPECT_TRUE(form.prompt.Entries().empty());
+}

@@ -1,5 +1,6 @@
 #include "link/RadioCodec.h"
 
+#include "plan/FrequencyCodec.h"
 #include "plan/PlanDocument.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,30 @@ TEST(RadioCodec, FrameOfEachKindOfChannel) {
 
     doc.SelectOption(kPKeyOption, kNoEntry);
     EXPECT_EQ((*RadioFrame::Encode(doc, 0))[RadioFrame::kPKey], 0xFF);
+}
+
+// The frames were built from the table's texts; from the words they must be the same, for every
+// word the radio or a file can give.
+TEST(RadioCodec, EveryWordGoesOutAsItsTextDid) {
+    using namespace FrequencyCodec;
+    CPlanDocument doc;
+    int differ = 0;
+    for (std::uint32_t w = 0; w <= 0xFFFF; ++w) {
+        const FrequencyWord word{static_cast<std::uint16_t>(w)};
+        doc.SetWord(0, word);
+        const std::string text = TextOfWord(word);
+        const double f = ReadNumber(text);
+        const auto frame = RadioFrame::Encode(doc, 0);
+        differ += RadioFrame::Sendable(doc.Row(0)) != IsSendable(text);
+        differ += frame.has_value() != (f == 0 || IsInBand(f));
+        if (!frame)
+            continue;
+        const FrequencyWord rx = f == 0 ? FrequencyWord{} : ReceiveWord(text);
+        const FrequencyWord tx = f == 0 ? FrequencyWord{} : TransmitWord(text);
+        differ += (*frame)[RadioFrame::kRxHigh] != rx.High() ||
+                  (*frame)[RadioFrame::kRxLow] != rx.Low() ||
+                  (*frame)[RadioFrame::kTxHigh] != tx.High() ||
+                  (*frame)[RadioFrame::kTxLow] != tx.Low();
+    }
+    EXPECT_EQ(differ, 0);
 }
