@@ -9,6 +9,7 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "plan/FileCommands.h"
+#include "tests/support/MemoryTable.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestLinkForm.h"

@@ -1,11 +1,13 @@
 #include "plan/CsvPlan.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/ValueTables.h"
+#include "tests/support/MemoryTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace merlin;
+using merlin::test::CMemoryTable;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
