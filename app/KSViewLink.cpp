@@ -83,8 +83,8 @@ bool CKSView::TakeEditPending() {
     return pending;
 }
 
-// The spins and the model list it names are among the controls the form never shows; the values
-// they hold are what the link reads, and those stay as they are.
+// The spins and the model list it names are among the controls the form never shows; their values
+// are the plan document's, and those stay as they are.
 void CKSView::EnableTransferControls(bool) {}
 
 } // namespace merlin

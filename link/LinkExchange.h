@@ -72,8 +72,8 @@ public:
     // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
     void OnLinkData();
 
-    // The document the next transfer reads into or writes from; the one of a running transfer
-    // stays until it ends.
+    // The document a transfer reads into or writes from: swapped between transfers, never during
+    // one.
     void SetTarget(CPlanDocument& target) { m_target = &target; }
     CPlanDocument& Target() const { return *m_target; }
 
