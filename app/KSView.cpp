@@ -35,15 +35,13 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
                  CLinkTransport* line, ILinkClock* clock)
     : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
     BuildControls();
-    // The option lists start as the form's template has them: filled, nothing selected.
-    m_panel.selection.fill(COptionPanel::kNone);
-    m_panel.model = COptionPanel::kNone;
+    m_nPlanListener = m_plan.Subscribe([this](const PlanChange& c) { OnPlanChange(c); });
     m_pLine = line ? line : &m_port;
     m_pLinkClock = clock ? clock : &m_clock;
     m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
                                               *m_pLine, *m_pLinkClock);
     m_pLink->LoadPortConfig();
-    m_plan.ResetPlan();
+    m_plan.Reset();
     m_pLink->ResetTransferBookkeeping();
     qApp->installEventFilter(this);
 }
@@ -54,7 +52,9 @@ CKSView::~CKSView() {
     m_ui.Close();
     m_pVerify.reset();
     m_pLink.reset();
+    m_table.Attach(nullptr);
     m_pGrid.reset();
+    m_plan.Unsubscribe(m_nPlanListener);
 }
 
 void CKSView::BuildControls() {
@@ -123,17 +123,13 @@ void CKSView::OnInitialUpdate() {
     if (!m_pGrid && !BuildChannelTable())
         return;
 
-    m_panel.SelectModel(0);
-
     m_cboPKey->clear();
     for (auto s : PKeyFunctions)
         m_cboPKey->addItem(Text(s));
-    SelectPKey(kPKeyNewPlan);
+    // Each list at its start-up entry, "SCRAMBLE" on the P Key List; the option flags as a new
+    // plan has them.
+    m_plan.StartUpOptions();
     m_cboPKey->MakeReadOnly();
-
-    for (int list = 0; list < kOptionListCount; ++list)
-        if (list != kPKeyOption)
-            m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
 
     SetStatusText(Text(FormText::kFrequencyRange));
     m_progress->setRange(0, m_pLink->FrameCount());
@@ -141,8 +137,7 @@ void CKSView::OnInitialUpdate() {
 
     SyncFromControls();
     UpdateData(true);
-    m_plan.m_OptionFlags = kNewPlanOptionFlags;
-    m_panel.formChecks = {true, true, true, true};
+    m_formChecks = {true, true, true, true};
     UpdateData(false);
 }
 
@@ -249,7 +244,7 @@ bool CKSView::OnCmdMsg(int id) {
 }
 
 void CKSView::ShowColumnHelp() {
-    if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.m_ModelIndex))
+    if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.Options().model))
         SetStatusText(Text(*help));
     m_stcStatus->update();
 }
@@ -259,43 +254,41 @@ void CKSView::SyncFromControls() {
     RedrawTable();
 }
 
+// The controls the form never shows are values of the document, so a take only checks them and
+// a show only repaints the P Key List.
 bool CKSView::UpdateData(bool take) {
     m_bExchanging = true;
     bool ok = true;
     if (take) {
-        if (const auto refused = m_panel.Take(m_plan)) {
+        if (const auto refused = m_plan.AdjustRefusal()) {
             m_prompt.Notice(*refused);
             ok = false;
         }
     } else {
-        m_panel.adjust = {m_plan.m_freqencyAdjust, m_plan.m_wfreqencyAdjust,
-                          m_plan.m_MaxPowerAdjust, m_plan.m_MinPowerAdjust};
-        m_panel.optionFlags = m_plan.m_OptionFlags;
+        ShowPKeySelection();
     }
     m_bExchanging = false;
     return ok;
 }
 
-void CKSView::TakeControls(CChannelPlan&) {
-    UpdateData(true);
-}
-
-void CKSView::ShowControls(const CChannelPlan& plan) {
-    UpdateData(false);
-    m_panel.SelectModel(plan.m_ModelIndex);
+void CKSView::OnPlanChange(const PlanChange& change) {
+    if (change.field == PlanField::Whole ||
+        (change.field == PlanField::Option && change.index == kPKeyOption))
+        ShowPKeySelection();
 }
 
 void CKSView::SelectPKey(int position) {
-    m_panel.Select(kPKeyOption, position);
+    m_plan.SelectOption(kPKeyOption, position);
     ShowPKeySelection();
 }
 
 void CKSView::ShowPKeySelection() {
-    m_bExchanging = true;
-    m_cboPKey->setCurrentIndex(m_panel.selection[kPKeyOption]);
-    if (m_panel.selection[kPKeyOption] == COptionPanel::kNone)
+    const bool exchanging = std::exchange(m_bExchanging, true);
+    const int selection = m_plan.Options().selection[kPKeyOption];
+    m_cboPKey->setCurrentIndex(selection);
+    if (selection == kNoEntry)
         m_cboPKey->setEditText(QString());
-    m_bExchanging = false;
+    m_bExchanging = exchanging;
 }
 
 void CKSView::ShowNewPlan() {
@@ -313,9 +306,9 @@ void CKSView::OnOptionListChange(int index) {
         SelectPKey(m_nPKeyAtLock);
         return;
     }
-    if (index != m_panel.selection[kPKeyOption])
+    if (index != m_plan.Options().selection[kPKeyOption])
         m_doc.SetModifiedFlag();
-    m_panel.Select(kPKeyOption, index);
+    m_plan.SelectOption(kPKeyOption, index);
 }
 
 bool CKSView::SaveModified() {
@@ -344,7 +337,8 @@ void CKSView::OnFileNew() {
     m_pLink->RequestStop();
     if (!SaveModified())
         return;
-    NewPlan(m_plan, *this, *this);
+    NewPlan(m_plan);
+    ShowNewPlan();
     m_pLink->ResetTransferBookkeeping();
     m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
@@ -365,7 +359,7 @@ void CKSView::OpenPlanFrom(const FileDialogSpec& dialog) {
 }
 
 void CKSView::OpenFile(const std::string& path) {
-    const DataFileResult result = OpenPlanFile(path, m_plan, m_panel, *this, *this);
+    const DataFileResult result = OpenPlanFile(path, m_plan);
     ShowPKeySelection();
     if (!result.Ok()) {
         m_prompt.Error(result.Message(m_plan.m_FileName));
@@ -395,18 +389,11 @@ void CKSView::OnFileSave() {
     if (CMainFrame* frame = Frame())
         frame->setFocus();
     const auto backToTable = qScopeGuard([this] { FocusTable(); });
-    if (const int row = FirstUnstorableRow(*this); row != 0) {
-        // Stored, it would stop the channel block at this row and leave the later channels
-        // with stale records: the user corrects it first, and nothing is written.
-        m_prompt.Error(FormText::kFrequencyError);
-        SelectCell(row, kColumnFrequency);
-        return;
-    }
-    m_plan.StoreTable(*this, *this);
+    UpdateData(true);
     const auto path = m_dialogs.Ask(kSavePlanDialog, Frame());
     if (!path)
         return;
-    const DataFileResult result = SavePlanFile(*path, m_plan, m_panel);
+    const DataFileResult result = SavePlanFile(*path, m_plan);
     if (!result.Ok()) {
         m_prompt.Error(result.Message(FileNameOf(*path)));
         return;

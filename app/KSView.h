@@ -1,8 +1,9 @@
 #pragma once
 // The programming form: the channel table, the P Key List, the progress bar and the status
-// line, with the option controls the form never shows held as values. It owns the channel plan
-// and the radio link, and handles the file, radio and port commands.
+// line, with the option controls the form never shows held as values of the plan document. It
+// owns the document and the radio link, and handles the file, radio and port commands.
 
+#include "app/PlanTableView.h"
 #include "app/QtUiDispatcher.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
@@ -10,8 +11,7 @@
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
 #include "link/SerialLink.h"
-#include "plan/ChannelPlan.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
 #include <QWidget>
@@ -34,7 +34,7 @@ struct FileDialogSpec;
 
 inline constexpr int IDC_GRID = 1013;
 
-class CKSView : public QWidget, public IGridNotifyReceiver, private IPlanForm, private ILinkForm {
+class CKSView : public QWidget, public IGridNotifyReceiver, private ILinkForm {
     Q_OBJECT
 public:
     // The link talks over the machine's serial ports in real time, unless it is handed another
@@ -89,9 +89,12 @@ public:
     bool IsSearching() const;
 
     // What the form shows, for the window and for tests.
-    const CChannelPlan& Plan() const { return m_plan; }
-    const COptionPanel& Panel() const { return m_panel; }
-    IChannelTable& Table() { return *this; }
+    const CPlanDocument& Plan() const { return m_plan; }
+    // The four check boxes that are the form's own (1113, 1114, 1112, 1115) and the serial
+    // number: neither saved nor sent.
+    const std::array<bool, 4>& FormChecks() const { return m_formChecks; }
+    const std::string& Serial() const { return m_strSerial; }
+    IChannelTable& Table() { return m_table; }
     CGridCtrl* Grid() const { return m_pGrid.get(); }
     QString StatusText() const;
     CReadOnlyComboBox& PKeyList() { return *m_cboPKey; }
@@ -107,23 +110,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The channel table as texts.
-    std::string CellText(int row, int column) const override;
-    void SetCellText(int row, int column, std::string_view text) override;
-    void RedrawTable() override;
-
-    // What the channel plan asks of the form.
-    void TakeControls(CChannelPlan& plan) override;
-    void ShowControls(const CChannelPlan& plan) override;
-    void SelectPKey(int position) override;
-    void ShowNewPlan() override;
+    void SelectPKey(int position);
+    // The form's display work after New (progress range 0..10, status line redrawn).
+    void ShowNewPlan();
+    // A change of the plan document: what the form shows of it besides the table.
+    void OnPlanChange(const PlanChange& change);
 
     // What the radio link asks of the form.
-    int PKeySelection() const override;
-    void SelectModel(int position) override;
+    void RedrawTable() override;
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;
-    unsigned SpinPosition(AdjustField field) const override;
     void TakeControls() override;
     void ShowControls() override;
     void SetTransferLock(bool locked) override;
@@ -149,7 +145,7 @@ private:
     void OnGridStartSelChange(int row, int column);
     void OnGridEndSelChange(int row, int column);
     void OnGridStartEdit(int row, int column);
-    void OnGridEndEdit();
+    void OnGridEndEdit(int row, int column);
     bool MakeOptionCell();
     void MakePlainCell();
     bool TrackingListCell() const;
@@ -174,8 +170,12 @@ private:
     IPrompt& m_prompt;
     IFileDialogs& m_dialogs;
 
-    CChannelPlan m_plan;
-    COptionPanel m_panel;
+    CPlanDocument m_plan;
+    // The channel table's view of the document; the grid paints what it is given.
+    CPlanTableView m_table{m_plan};
+    int m_nPlanListener = 0;
+    std::array<bool, 4> m_formChecks{};
+    std::string m_strSerial;
     std::unique_ptr<CGridCtrl> m_pGrid;
     // The link's way onto this thread; it outlives the link.
     CQtUiDispatcher m_ui;
@@ -188,7 +188,7 @@ private:
     std::unique_ptr<CRadioVerify> m_pVerify;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
-    int m_nPKeyAtLock = COptionPanel::kNone;
+    int m_nPKeyAtLock = kNoEntry;
     int m_nCurRow = -1;
     int m_nCurCol = -1;
     bool m_bEditPending = false;

@@ -53,9 +53,10 @@ void CKSView::OnFileImportCsv() {
         return;
     }
     // A new plan with the list's channels: no file name, and not saved anywhere yet.
-    NewPlan(m_plan, *this, *this);
+    NewPlan(m_plan);
+    ShowNewPlan();
     m_pLink->ResetTransferBookkeeping();
-    ImportChannels(list.channels, m_plan, *this, *this);
+    ImportChannels(list.channels, m_plan);
     SetTitle(std::string(kAppTitle));
     m_doc.SetModifiedFlag();
 }
@@ -69,7 +70,7 @@ void CKSView::OnFileExportCsv() {
         return;
     CommitOpenEdit();
     const auto backToTable = qScopeGuard([this] { FocusTable(); });
-    const CsvRead channels = ChannelsOfTable(*this);
+    const CsvRead channels = ChannelsOfPlan(m_plan);
     if (!channels.Ok()) {
         m_prompt.Error(CsvRefusal(FormText::kExportRefused, channels.problems));
         return;
@@ -105,7 +106,7 @@ void CKSView::ReleaseVerify() {
 
 void CKSView::OnReadComplete() {
     m_doc.SetModifiedFlag(false);
-    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, m_pLink->ComPort() + 1);
+    const BackupResult backup = BackUpRead(m_plan, m_pLink->ComPort() + 1);
     if (!backup.Ok()) {
         ReportProblem(BackupFailure(backup.problem));
         return;

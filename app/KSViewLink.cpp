@@ -14,24 +14,12 @@
 
 namespace merlin {
 
-int CKSView::PKeySelection() const {
-    return m_panel.selection[kPKeyOption];
-}
-
-void CKSView::SelectModel(int position) {
-    m_panel.SelectModel(position);
-}
-
 void CKSView::SetProgressRange(int low, int high) {
     m_progress->setRange(low, high);
 }
 
 void CKSView::SetProgressPos(int position) {
     m_progress->setValue(position);
-}
-
-unsigned CKSView::SpinPosition(AdjustField field) const {
-    return m_panel.adjust[static_cast<std::size_t>(field)];
 }
 
 void CKSView::TakeControls() {
@@ -95,8 +83,8 @@ bool CKSView::TakeEditPending() {
     return pending;
 }
 
-// The spins and the model list it names are among the controls the form never shows; the values
-// they hold are what the link reads, and those stay as they are.
+// The spins and the model list it names are among the controls the form never shows; their values
+// are the plan document's, and those stay as they are.
 void CKSView::EnableTransferControls(bool) {}
 
 } // namespace merlin

@@ -115,6 +115,7 @@ bool CKSView::BuildChannelTable() {
             return IsOneFieldLine(column, line.toString().toStdString());
         });
     m_pGrid = std::move(grid);
+    m_table.Attach(m_pGrid.get());
     FitTableHost();
     // The keyboard starts in the table, and the table comes before the P Key List, whose arrow
     // keys would change the function that the next write sends.
@@ -138,15 +139,6 @@ void CKSView::FitTableHost() {
                      static_cast<int>(m_pGrid->GetVirtualHeight()) + frame);
     m_GridHost->setFixedSize(size);
     m_pGrid->setGeometry(QRect(QPoint(0, 0), size));
-}
-
-std::string CKSView::CellText(int row, int column) const {
-    return m_pGrid ? m_pGrid->GetItemText(row, column).toStdString() : std::string();
-}
-
-void CKSView::SetCellText(int row, int column, std::string_view text) {
-    if (m_pGrid)
-        m_pGrid->SetItemText(row, column, Text(text));
 }
 
 void CKSView::RedrawTable() {
@@ -206,7 +198,7 @@ int CKSView::OnGridNotify(const GRID_NOTIFY& nm) {
         OnGridStartEdit(nm.iRow, nm.iColumn);
         break;
     case GRIDN_ENDEDIT:
-        OnGridEndEdit();
+        OnGridEndEdit(nm.iRow, nm.iColumn);
         break;
     case NM_RCLICK:
         qCDebug(lcForm, "Right button click on row %d, col %d", nm.iRow, nm.iColumn);
@@ -256,8 +248,10 @@ void CKSView::OnGridStartEdit(int row, int column) {
     m_bEditPending = true;
 }
 
-void CKSView::OnGridEndEdit() {
+// The grid holds the accepted text; the document takes it.
+void CKSView::OnGridEndEdit(int row, int column) {
     m_bEditPending = false;
+    m_table.CommitEdit(row, column, m_pGrid->GetItemText(row, column).toStdString());
     m_doc.SetModifiedFlag();
 }
 
@@ -306,7 +300,7 @@ void CKSView::SetTransferLock(bool locked) {
     if (!m_pGrid)
         return;
     if (locked && !m_pGrid->m_bTransferLock) {
-        m_nPKeyAtLock = m_panel.selection[kPKeyOption];
+        m_nPKeyAtLock = m_plan.Options().selection[kPKeyOption];
         // The user answered Yes to going on with an edit unfinished: what was typed is kept,
         // checked as at any end of an edit, before the table locks (a write sends it).
         m_pGrid->EndEditing();

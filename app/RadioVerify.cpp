@@ -10,12 +10,11 @@ namespace merlin {
 
 class CRadioVerify::CForm final : public CHeadlessForm, private IPrompt {
 public:
-    CForm(CChannelPlan& scratch, ILinkForm& window, const CChannelPlan& windowPlan)
+    CForm(CPlanDocument& scratch, ILinkForm& window, const CPlanDocument& windowPlan)
         : CHeadlessForm(scratch), m_window(window), m_windowPlan(windowPlan) {}
 
     void Reset() {
-        table = CMemoryTable();
-        panel = COptionPanel::StartUp(plan);
+        doc.StartUpOptions();
         m_differences.clear();
     }
 
@@ -32,9 +31,7 @@ public:
     IPrompt& Prompt() override { return *this; }
 
     void OnReadComplete() override {
-        m_differences =
-            ComparePlans({table, panel.selection[kPKeyOption], plan.m_ModelIndex, "radio"},
-                         {m_window, m_window.PKeySelection(), m_windowPlan.m_ModelIndex, "table"});
+        m_differences = ComparePlans({doc, "radio"}, {m_windowPlan, "table"});
     }
 
 private:
@@ -50,11 +47,11 @@ private:
     }
 
     ILinkForm& m_window;
-    const CChannelPlan& m_windowPlan;
+    const CPlanDocument& m_windowPlan;
     std::vector<std::string> m_differences;
 };
 
-CRadioVerify::CRadioVerify(ILinkForm& window, const CChannelPlan& windowPlan, IUiDispatcher& ui,
+CRadioVerify::CRadioVerify(ILinkForm& window, const CPlanDocument& windowPlan, IUiDispatcher& ui,
                            CLinkTransport& line, ILinkClock& clock)
     : m_form(std::make_unique<CForm>(m_plan, window, windowPlan)),
       m_exchange(std::make_unique<CLinkExchange>(m_plan, *m_form, ui, line, clock)),
@@ -63,7 +60,7 @@ CRadioVerify::CRadioVerify(ILinkForm& window, const CChannelPlan& windowPlan, IU
 CRadioVerify::~CRadioVerify() = default;
 
 void CRadioVerify::Start(int port) {
-    m_plan.ResetPlan();
+    m_plan.Reset();
     m_form->Reset();
     m_exchange->AttachTransport();
     m_holdsLine = true;

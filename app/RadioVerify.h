@@ -1,6 +1,6 @@
 #pragma once
-// Verify with Radio: a read of its own, on the form's line and clock, into a plan and a table
-// that are not the form's. The form's table stays as it is; the read's end compares the radio
+// Verify with Radio: a read of its own, on the form's line and clock, into a plan document that
+// is not the form's. The form's table stays as it is; the read's end compares the radio
 // with it and shows the differences in one box, where a read would show "UPLOAD COMPLETE". What
 // else the read does (lock, progress, port pane, its error boxes) goes to the form as usual.
 
@@ -8,7 +8,7 @@
 #include "link/LinkForm.h"
 #include "link/LinkTransport.h"
 #include "link/UiDispatcher.h"
-#include "plan/ChannelPlan.h"
+#include "plan/PlanDocument.h"
 
 #include <memory>
 
@@ -18,9 +18,10 @@ class CLinkExchange;
 
 class CRadioVerify {
 public:
-    // window is the form (its table, P Key List and lock); windowPlan gives its model index. Made
-    // only while the form's own exchange has closed the line and let go of it: it takes the line.
-    CRadioVerify(ILinkForm& window, const CChannelPlan& windowPlan, IUiDispatcher& ui,
+    // window is the form (its lock, progress and boxes); windowPlan is what the radio is compared
+    // with. Made only while the form's own exchange has closed the line and let go of it: it
+    // takes the line.
+    CRadioVerify(ILinkForm& window, const CPlanDocument& windowPlan, IUiDispatcher& ui,
                  CLinkTransport& line, ILinkClock& clock);
     ~CRadioVerify();
     CRadioVerify(const CRadioVerify&) = delete;
@@ -38,7 +39,7 @@ public:
 private:
     class CForm;
 
-    CChannelPlan m_plan;
+    CPlanDocument m_plan;
     std::unique_ptr<CForm> m_form;
     std::unique_ptr<CLinkExchange> m_exchange;
     bool m_holdsLine = false;

@@ -1,8 +1,6 @@
 // Any bytes as a channel list: refused with nothing taken, or read; a list that is read goes
-// into a plan and its table, and comes out of them as the same channels and the same list.
-#include "plan/ChannelTableLayout.h"
+// into a plan, and comes out of it as the same channels and the same list.
 #include "plan/CsvPlan.h"
-#include "plan/OptionPanel.h"
 
 #include <cstdlib>
 
@@ -16,12 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort(); // a refused list gives nothing
         return 0;
     }
-    CChannelPlan plan;
-    CMemoryTable table;
-    CPanelForm form;
-    form.panel = COptionPanel::StartUp(plan);
-    ImportChannels(read.channels, plan, table, form);
-    const CsvRead fromTable = ChannelsOfTable(table);
+    CPlanDocument plan;
+    ImportChannels(read.channels, plan);
+    const CsvRead fromTable = ChannelsOfPlan(plan);
     if (!fromTable.Ok() || fromTable.channels != read.channels)
         std::abort();
     const CsvRead again = ReadCsvPlan(WriteCsvPlan(fromTable.channels));

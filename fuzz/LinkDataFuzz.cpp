@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CEventLoop loop;
     test::CManualClock clock;
     test::CScriptedTransport line; // stays closed: writes go nowhere
-    CChannelPlan plan;
+    CPlanDocument plan;
     test::TestLinkForm form(plan);
     CLinkExchange exchange(plan, form, loop, line, clock);
     CLinkState& state = exchange.m_state;

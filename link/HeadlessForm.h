@@ -1,13 +1,10 @@
 #pragma once
-// The programming form without a window: the channel table as texts, the option controls as
-// values, and the rest of what the link reaches (progress bar, table lock, panes) as plain
-// members. The command-line tool, the tests, the benchmarks and the fuzz targets use it, each
-// with a prompt of its own.
+// The programming form without a window: the plan document with its table as texts, and the rest
+// of what the link reaches (progress bar, table lock, panes) as plain members. The command-line
+// tool, the tests, the benchmarks and the fuzz targets use it, each with a prompt of its own.
 
 #include "link/LinkForm.h"
-#include "plan/ChannelPlan.h"
-#include "plan/ChannelTableLayout.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 
 #include <string>
 #include <utility>
@@ -15,36 +12,31 @@
 
 namespace merlin {
 
-class CHeadlessForm : public ILinkForm, public CPanelForm {
+class CHeadlessForm : public ILinkForm {
 public:
-    // The controls as the window's form starts them, showing the plan.
-    explicit CHeadlessForm(CChannelPlan& p) : plan(p) { panel = COptionPanel::StartUp(p); }
+    // The controls as the window's form starts them, showing the document.
+    explicit CHeadlessForm(CPlanDocument& d) : doc(d), table(d) { doc.StartUpOptions(); }
 
-    std::string CellText(int row, int column) const override { return table.CellText(row, column); }
-    void SetCellText(int row, int column, std::string_view text) override {
+    std::string CellText(int row, int column) const { return table.CellText(row, column); }
+    void SetCellText(int row, int column, std::string_view text) {
         table.SetCellText(row, column, text);
     }
+    int PKeySelection() const { return doc.Options().selection[kPKeyOption]; }
+    void SelectPKey(int position) { doc.SelectOption(kPKeyOption, position); }
+    int ModelSelection() const { return doc.ModelSelection(); }
+
     void RedrawTable() override {}
-    int PKeySelection() const override { return panel.selection[kPKeyOption]; }
-    void SelectPKey(int position) override { panel.Select(kPKeyOption, position); }
-    int ModelSelection() const { return panel.model; }
-    void SelectModel(int position) override { panel.SelectModel(position); }
     void SetProgressRange(int low, int high) override {
         progressLow = low;
         progressHigh = high;
     }
     void SetProgressPos(int position) override { progress = position; }
-    unsigned SpinPosition(AdjustField field) const override {
-        return panel.adjust[static_cast<std::size_t>(field)];
-    }
     // As the window's take: a value out of its range is refused with its message.
     void TakeControls() override {
-        if (const auto refused = panel.Take(plan))
+        if (const auto refused = doc.AdjustRefusal())
             Prompt().Notice(*refused);
     }
-    void TakeControls(CChannelPlan&) override { TakeControls(); }
-    using CPanelForm::ShowControls;
-    void ShowControls() override { panel.Show(plan); }
+    void ShowControls() override {}
     bool TransferLocked() const override { return locked; }
     void SetTransferLock(bool on) override { locked = on; }
     void SetFixedColumnCount(int count) override { fixedColumns = count; }
@@ -61,8 +53,8 @@ public:
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
     void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
-    CChannelPlan& plan;
-    CMemoryTable table;
+    CPlanDocument& doc;
+    CDocumentTable table;
     int progressLow = 0, progressHigh = 10, progress = 0;
     bool locked = false;
     int fixedColumns = 2;

@@ -11,9 +11,10 @@ namespace merlin {
 
 using namespace std::chrono_literals;
 
-CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui,
+CLinkExchange::CLinkExchange(CPlanDocument& target, ILinkForm& form, IUiDispatcher& ui,
                              CLinkTransport& transport, ILinkClock& clock, LinkTiming timing)
-    : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing) {
+    : m_pComm(&transport), m_target(&target), m_form(form), m_ui(ui), m_clock(clock),
+      m_timing(timing) {
     m_pSentBytes.reserve(kMaxBurst);
     m_pRecvBytes.reserve(2 * kMaxBurst);
     AttachTransport();
@@ -41,13 +42,6 @@ CLinkExchange::~CLinkExchange() {
     m_pComm->SetReceiver({});
     m_pComm->SetNotice({});
     ReapWatchdogs(true);
-}
-
-std::uint8_t CLinkExchange::CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
-    std::uint8_t sum = 0;
-    for (std::uint8_t i = 0; i < n; ++i)
-        sum = static_cast<std::uint8_t>(sum + bytes[i]);
-    return static_cast<std::uint8_t>(~sum);
 }
 
 bool CLinkExchange::SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause) {
@@ -112,11 +106,8 @@ int CLinkExchange::EndLinkExchange() {
     return 0;
 }
 
-// The model list only shows the plan's model byte: a byte it has no entry for (a radio's model
-// the list does not name) shows no selection and is kept, for the file and the next write.
 void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.EnableTransferControls(enable);
-    m_form.SelectModel(m_plan.m_ModelIndex);
 }
 
 void CLinkExchange::EndTransferAtRest() {
@@ -257,11 +248,6 @@ void CLinkExchange::TakeBurst() {
     if (n == 0)
         return;
 
-    m_plan.m_freqencyAdjust = m_form.SpinPosition(kAdjustFrequency);
-    m_plan.m_wfreqencyAdjust = m_form.SpinPosition(kAdjustWideBand);
-    m_plan.m_MaxPowerAdjust = m_form.SpinPosition(kAdjustMaxPower);
-    m_plan.m_MinPowerAdjust = m_form.SpinPosition(kAdjustMinPower);
-
     if (m_state.g_bTransferDone)
         return;
     const int closing = m_state.g_nFrameCount + 1;
@@ -315,6 +301,7 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_state.g_bErrorShown = false;
     m_pSentBytes.clear();
     m_pRecvBytes.clear();
+    m_records = {};
     m_clock.Sleep(100ms);
     StartTransferWatchdog();
     SendLinkByte(LinkByte::kStart, 1ms);

@@ -7,9 +7,10 @@
 #include "link/LinkForm.h"
 #include "link/LinkState.h"
 #include "link/LinkTransport.h"
+#include "link/RadioCodec.h"
 #include "link/TransferWatchdog.h"
 #include "link/UiDispatcher.h"
-#include "plan/ChannelPlan.h"
+#include "plan/PlanDocument.h"
 
 #include <array>
 #include <atomic>
@@ -40,40 +41,6 @@ inline constexpr std::uint8_t kWriteReady = 0x22; // answer to 0x7F on a write
 inline constexpr std::uint8_t kEndMarker = 0x00;
 } // namespace LinkByte
 
-// The radio's channel record in a read (11 bytes).
-namespace RadioRecord {
-inline constexpr std::size_t kSize = 11;
-inline constexpr std::size_t kNumber = 0;   // channel 1..10: the table row
-inline constexpr std::size_t kFreqHigh = 1; // frequency word, 5 kHz steps, 0xFFFF empty
-inline constexpr std::size_t kFreqLow = 2;
-inline constexpr std::size_t kFlags = 3; // 0x10: scan on
-inline constexpr std::size_t kPKey = 4;
-inline constexpr std::size_t kDecode = 5;
-inline constexpr std::size_t kModel = 6;
-inline constexpr std::size_t kEncode = 7;
-inline constexpr std::size_t kCheck = 10; // over bytes 0..9
-inline constexpr std::uint8_t kScanOn = 0x10;
-} // namespace RadioRecord
-
-// The channel frame of a write (12 bytes).
-namespace RadioFrame {
-inline constexpr std::size_t kSize = 12;
-inline constexpr std::size_t kMark = 0;   // 0xAA
-inline constexpr std::size_t kField1 = 1; // fixed, the same in every frame
-inline constexpr std::size_t kField2 = 2;
-inline constexpr std::size_t kRxHigh = 3; // receive word
-inline constexpr std::size_t kRxLow = 4;
-inline constexpr std::size_t kTxHigh = 5; // transmit word
-inline constexpr std::size_t kTxLow = 6;
-inline constexpr std::size_t kDecode = 7;
-inline constexpr std::size_t kFlags = 8; // 0x10: scan on
-inline constexpr std::size_t kEncode = 9;
-inline constexpr std::size_t kPKey = 10;
-inline constexpr std::size_t kCheck = 11; // over bytes 1..10
-inline constexpr std::uint8_t kField1Value = 0x00;
-inline constexpr std::uint8_t kField2Value = 0x00;
-} // namespace RadioFrame
-
 class CLinkExchange {
 public:
     static constexpr int kMaxBurst = 50;
@@ -86,8 +53,9 @@ public:
 
     // The exchange talks over the transport and keeps time with the clock; both outlive it. The
     // transport hands its bursts to ui's thread, where everything but the watchdog's wait runs.
-    CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, CLinkTransport& transport,
-                  ILinkClock& clock, LinkTiming timing = {});
+    // A read fills the target document, a write sends it.
+    CLinkExchange(CPlanDocument& target, ILinkForm& form, IUiDispatcher& ui,
+                  CLinkTransport& transport, ILinkClock& clock, LinkTiming timing = {});
     ~CLinkExchange();
     CLinkExchange(const CLinkExchange&) = delete;
     CLinkExchange& operator=(const CLinkExchange&) = delete;
@@ -103,6 +71,11 @@ public:
     void ChoosePort(int index);
     // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
     void OnLinkData();
+
+    // The document a transfer reads into or writes from: swapped between transfers, never during
+    // one.
+    void SetTarget(CPlanDocument& target) { m_target = &target; }
+    CPlanDocument& Target() const { return *m_target; }
 
     // Makes this exchange the one the transport delivers to, as the constructor does. Only while
     // the transport is closed: another exchange on the same line has let go of it.
@@ -125,7 +98,9 @@ public:
     void CloseLinkPort();
     int EndLinkExchange();
     bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
-    static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n);
+    static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
+        return merlin::CalcCheckByte(bytes, n);
+    }
     void EnableTransferControls(bool enable);
     void ReadProtocolStep(const std::uint8_t* w, int n);
     void WriteProtocolStep(const std::uint8_t* w, int n);
@@ -137,7 +112,9 @@ public:
     // A transfer is under way: the table is locked, or its watchdog may still act.
     bool TransferActive() const;
     // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
-    std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
+    std::optional<RadioFrame::Bytes> BuildChannelFrame(int row) const {
+        return RadioFrame::Encode(*m_target, row - 1);
+    }
 
     CLinkState m_state;
     CLinkTransport* m_pComm;
@@ -150,6 +127,8 @@ public:
     std::vector<std::uint8_t> m_pRecvBytes;
     int m_nPortIndex = 0;
     std::shared_ptr<CTransferWatchdog> m_pWatchdog;
+    // The records of the running read, by slot; a completed read decodes them into the target.
+    std::array<std::optional<RadioRecord::Bytes>, kChannelCount> m_records;
 
 private:
     using Burst = std::array<std::uint8_t, kMaxBurst>;
@@ -182,7 +161,7 @@ private:
     void CloseTransfer();
     void WritePortConfig(int index);
 
-    CChannelPlan& m_plan;
+    CPlanDocument* m_target;
     ILinkForm& m_form;
     IUiDispatcher& m_ui;
     ILinkClock& m_clock;

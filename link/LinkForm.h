@@ -1,35 +1,28 @@
 #pragma once
-// What the radio link needs of the programming form, and nothing more. The window implements it
-// on its controls, the command-line tool on plain values, tests on plain members. Everything
-// here is called on the user-interface thread.
+// What the radio link needs of the programming form, and nothing more: the data itself travels
+// through the plan document the exchange is handed. The window implements it on its controls,
+// the command-line tool on plain values, tests on plain members. Everything here is called on the
+// user-interface thread.
 
-#include "plan/OptionPanel.h"
-#include "plan/PlanPorts.h"
 #include "plan/Prompt.h"
 
 #include <string_view>
 
 namespace merlin {
 
-class ILinkForm : public IChannelTable {
+class ILinkForm {
 public:
-    static constexpr int kNoSelection = -1;
+    virtual ~ILinkForm() = default;
 
-    // P Key List (1007). Selecting a position the list does not have leaves no selection.
-    virtual int PKeySelection() const = 0;
-    virtual void SelectPKey(int position) = 0;
-    // Model list (1036): it shows the plan's model byte, which selecting never changes; selecting
-    // also refreshes its read-only display.
-    virtual void SelectModel(int position) = 0;
+    // The channel table, redrawn.
+    virtual void RedrawTable() = 0;
 
     // Progress bar (1015).
     virtual void SetProgressRange(int low, int high) = 0;
     virtual void SetProgressPos(int position) = 0;
 
-    // Position of the spin beside an adjust field (1110, 1111, 1030, 1032).
-    virtual unsigned SpinPosition(AdjustField field) const = 0;
-
-    // The form's data exchange: controls into the plan's members, and members into controls.
+    // The form's data exchange: controls into the plan (an adjust value out of its range is
+    // refused with its message), and the plan into the controls.
     virtual void TakeControls() = 0;
     virtual void ShowControls() = 0;
 

@@ -3,20 +3,12 @@
 #include "link/LinkExchange.h"
 
 #include "link/LinkMessages.h"
-#include "plan/FrequencyCodec.h"
-#include "plan/ValueTables.h"
 
 #include <algorithm>
 
 namespace merlin {
 
 using namespace std::chrono_literals;
-
-namespace {
-int ListPosition(LabelList list, std::uint8_t index) {
-    return LabelOf(list, index) ? index : ILinkForm::kNoSelection;
-}
-} // namespace
 
 void CLinkExchange::OnReadFromRadio() {
     if (m_form.TransferLocked())
@@ -34,9 +26,17 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
     if (n >= 10 && m_state.g_nHandshake == 2) {
         // A record only has a slot while frames 1..10 are exchanged.
         if (m_nFrame >= 1 && m_nFrame <= m_state.g_nFrameCount && m_nFrame <= kChannelCount) {
-            auto slot = m_plan.Record(m_nFrame - 1);
-            std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
-                        slot.begin());
+            const int slot = m_nFrame - 1;
+            RadioRecord::Bytes record{};
+            std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), record.size()),
+                        record.begin());
+            // A record of ten bytes has no check byte: the slot keeps the one it carried.
+            if (n < static_cast<int>(record.size()))
+                record[RadioRecord::kCheck] = m_target->Carried(slot).tail.back();
+            m_records[static_cast<std::size_t>(slot)] = record;
+            // What the stored record carries is the radio's from here on, even if the read
+            // does not complete.
+            m_target->SetCarried(slot, RadioRecord::CarriedOf(record));
         }
         Consume(static_cast<std::size_t>(n));
         SendLinkByte(CalcCheckByte(w, 10), 1ms);
@@ -115,6 +115,7 @@ void CLinkExchange::RestartRead() {
     m_nFrame = 0;
     m_pSentBytes.clear();
     m_pRecvBytes.clear();
+    m_records = {};
     SendLinkByte(LinkByte::kStart, 1ms);
 }
 
@@ -128,38 +129,11 @@ void CLinkExchange::EndRead() {
 
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     CloseTransfer();
-
-    // The radio's own model byte, kept even where the list has no entry to show for it.
-    const auto selectModel = [&](std::uint8_t index) {
-        m_plan.m_ModelIndex = index;
-        m_form.SelectModel(ListPosition(ModelList, index));
-    };
-    selectModel(w[RadioRecord::kModel]);
+    // The closing burst names the model too; the records' bytes, decoded below, replace it.
+    m_target->SetModel(w[RadioRecord::kModel]);
     m_form.ShowControls();
     m_form.TakeControls();
-
-    for (int i = 0; i < kChannelCount; ++i) {
-        const auto r = m_plan.Record(i);
-        const int row = r[RadioRecord::kNumber];
-        // A record names its own row; one that names no row of the table fills no cells.
-        const bool hasRow = row >= kFirstChannelRow && row <= kChannelCount;
-        if (hasRow) {
-            const auto word =
-                FrequencyWord::FromBytes(r[RadioRecord::kFreqHigh], r[RadioRecord::kFreqLow]);
-            m_form.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
-            const bool scanOn = (r[RadioRecord::kFlags] & RadioRecord::kScanOn) != 0;
-            m_form.SetCellText(row, kColumnScan, scanOn ? ScanLabels[0] : ScanLabels[1]);
-        }
-        m_form.SelectPKey(ListPosition(PKeyFunctions, r[RadioRecord::kPKey]));
-        if (hasRow) {
-            // A tone the list does not have shows no label rather than a wrong one.
-            m_form.SetCellText(row, kColumnDecode,
-                               LabelOf(ToneLabels, r[RadioRecord::kDecode]).value_or(""));
-            m_form.SetCellText(row, kColumnEncode,
-                               LabelOf(ToneLabels, r[RadioRecord::kEncode]).value_or(""));
-        }
-        selectModel(r[RadioRecord::kModel]);
-    }
+    RadioRecord::DecodeRead(m_records, *m_target);
     m_form.RedrawTable();
     m_form.ShowControls();
     m_form.OnReadComplete();

@@ -4,8 +4,6 @@
 #include "link/LinkExchange.h"
 
 #include "link/LinkMessages.h"
-#include "plan/FrequencyCodec.h"
-#include "plan/ValueTables.h"
 
 namespace merlin {
 
@@ -23,52 +21,18 @@ void CLinkExchange::OnWriteToRadio() {
     m_form.CommitOpenEdit();
     // Every channel is checked before the port opens: a frequency found only when its frame is
     // due would leave the radio with the earlier channels new and the later ones old.
-    for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
-        if (!FrequencyCodec::IsSendable(m_form.CellText(row, kColumnFrequency))) {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!RadioFrame::Sendable(m_target->Row(channel))) {
             m_form.Prompt().Error(LinkText::kFrequencyRange);
-            m_form.SelectCell(row, kColumnFrequency);
+            m_form.SelectCell(channel + kFirstChannelRow, kColumnFrequency);
             return;
         }
     }
     EnableTransferControls(false); // the model and emergency lists end up disabled
-    if (m_plan.m_ModelIndex <= 2)
+    if (m_target->Options().model <= 2)
         m_state.g_nFrameCount = 10;
     m_form.SetProgressRange(0, m_state.g_nFrameCount);
     StartTransfer(kWriting, 200ms);
-}
-
-std::optional<std::array<std::uint8_t, RadioFrame::kSize>>
-CLinkExchange::BuildChannelFrame(int row) const {
-    const std::string frequency = m_form.CellText(row, kColumnFrequency);
-    const double f = FrequencyCodec::ReadNumber(frequency);
-    if (f != 0 && !FrequencyCodec::IsInBand(f))
-        return std::nullopt;
-    FrequencyWord rx, tx;
-    if (f != 0) {
-        rx = FrequencyCodec::ReceiveWord(frequency);
-        tx = FrequencyCodec::TransmitWord(frequency);
-    }
-    const auto tone = [&](int column) {
-        return static_cast<std::uint8_t>(
-            PositionOf(ToneLabels, m_form.CellText(row, column)).value_or(kToneUnknown));
-    };
-    const int pkey = m_form.PKeySelection();
-
-    std::array<std::uint8_t, RadioFrame::kSize> frame{};
-    frame[RadioFrame::kMark] = LinkByte::kAck;
-    frame[RadioFrame::kField1] = RadioFrame::kField1Value;
-    frame[RadioFrame::kField2] = RadioFrame::kField2Value;
-    frame[RadioFrame::kRxHigh] = rx.High();
-    frame[RadioFrame::kRxLow] = rx.Low();
-    frame[RadioFrame::kTxHigh] = tx.High();
-    frame[RadioFrame::kTxLow] = tx.Low();
-    frame[RadioFrame::kDecode] = tone(kColumnDecode);
-    frame[RadioFrame::kFlags] =
-        m_form.CellText(row, kColumnScan) == ScanLabels[0] ? RadioRecord::kScanOn : 0;
-    frame[RadioFrame::kEncode] = tone(kColumnEncode);
-    frame[RadioFrame::kPKey] = pkey < 0 ? kNoSelection : static_cast<std::uint8_t>(pkey);
-    frame[RadioFrame::kCheck] = CalcCheckByte(&frame[RadioFrame::kField1], 10);
-    return frame;
 }
 
 // False when the row's frequency is out of band: the write has ended and nothing was sent.
@@ -101,7 +65,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     case LinkByte::kModelQuery: {
         m_nRetry = 1;
         Consume();
-        SendLinkByte(m_plan.m_ModelIndex, 1ms);
+        SendLinkByte(m_target->Options().model, 1ms);
         ++m_state.g_nHandshake;
         return;
     }

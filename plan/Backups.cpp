@@ -145,8 +145,7 @@ void PruneBackups(const std::string& folder, std::size_t keep, std::string_view 
         PruneBackupsIn(dir.get(), keep, spare);
 }
 
-BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
-                        const IChannelTable& table, const COptionPanel& panel, std::time_t when,
+BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
                         int comNumber) {
     std::tm local{};
     if (!localtime_r(&when, &local))
@@ -161,30 +160,25 @@ BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
         return {{},
                 path + ": " + DataFileResult{DataFileStatus::CantMake, dir.error}.Diagnostic(name)};
     }
-    CChannelPlan copy = plan;
-    CPanelForm form;
-    form.panel = panel;
-    copy.StoreTable(table, form);
+    CPlanDocument copy = doc;
     NewFileResult made;
-    const DataFileResult saved =
-        WriteDataFile(copy, form.panel, [&](std::span<const FilePatch> patches) {
-            made = WriteNewFileIn(
-                dir.fd.get(), [&](int attempt) { return BackupName(local, comNumber, attempt); },
-                kBackupNameTries, patches);
-            return made.result;
-        });
+    const DataFileResult saved = WriteDataFile(copy, [&](std::span<const FilePatch> patches) {
+        made = WriteNewFileIn(
+            dir.fd.get(), [&](int attempt) { return BackupName(local, comNumber, attempt); },
+            kBackupNameTries, patches);
+        return made.result;
+    });
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
     PruneBackupsIn(dir.fd.get(), kBackupsKept, made.name);
     return {folder + "/" + made.name, {}};
 }
 
-BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
-                        const COptionPanel& panel, int comNumber, std::time_t when) {
+BackupResult BackUpRead(const CPlanDocument& doc, int comNumber, std::time_t when) {
     const BackupFolder folder = MakeBackupFolder();
     if (folder.path.empty())
         return {{}, folder.problem};
-    return SaveBackup(folder.path, plan, table, panel, when, comNumber);
+    return SaveBackup(folder.path, doc, when, comNumber);
 }
 
 std::string BackupFailure(const std::string& problem) {

@@ -4,8 +4,7 @@
 // before .mrl when the name is taken); the newest kBackupsKept files of that pattern stay, and
 // nothing else in the folder is touched but what a killed backup left.
 
-#include "plan/ChannelPlan.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 
 #include <cstddef>
 #include <ctime>
@@ -49,23 +48,21 @@ bool IsBackupName(std::string_view name);
 void PruneBackups(const std::string& folder, std::size_t keep = kBackupsKept,
                   std::string_view spare = {});
 
-// Saves the plan read with the table's texts as Save would save it, into the folder, named after
-// the local time of `when` and the port (COM number), then prunes. The folder must be the user's
-// alone (OpenOwnFolder). The backup is always a new file: it follows no link and replaces
-// nothing, and takes the next free name when its own is taken. The plan itself is left as it
-// is. The saved path, or why nothing was saved.
+// Saves the plan read as Save would save it, into the folder, named after the local time of
+// `when` and the port (COM number), then prunes. The folder must be the user's alone
+// (OpenOwnFolder). The backup is always a new file: it follows no link and replaces nothing, and
+// takes the next free name when its own is taken. The document itself is left as it is. The
+// saved path, or why nothing was saved.
 struct BackupResult {
     std::string path;
     std::string problem;
     bool Ok() const { return problem.empty(); }
 };
-BackupResult SaveBackup(const std::string& folder, const CChannelPlan& plan,
-                        const IChannelTable& table, const COptionPanel& panel, std::time_t when,
+BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
                         int comNumber);
 
 // The backup of a successful read: the folder of this process's environment, then SaveBackup.
-BackupResult BackUpRead(const CChannelPlan& plan, const IChannelTable& table,
-                        const COptionPanel& panel, int comNumber,
+BackupResult BackUpRead(const CPlanDocument& doc, int comNumber,
                         std::time_t when = std::time(nullptr));
 
 // The line to show for a backup that failed.

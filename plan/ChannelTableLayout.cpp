@@ -52,22 +52,4 @@ std::vector<std::string> ChannelColumnTexts(int column) {
     return texts;
 }
 
-CMemoryTable::CMemoryTable() {
-    for (int r = 0; r < kChannelTableRows; ++r)
-        for (int c = 0; c < kChannelColumnCount; ++c)
-            m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = NewTableText(r, c);
-}
-
-std::string CMemoryTable::CellText(int row, int column) const {
-    if (row < 0 || row >= kChannelTableRows || column < 0 || column >= kChannelColumnCount)
-        return {};
-    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-void CMemoryTable::SetCellText(int row, int column, std::string_view text) {
-    if (row < 0 || row >= kChannelTableRows || column < 0 || column >= kChannelColumnCount)
-        return;
-    m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-}
-
 } // namespace merlin

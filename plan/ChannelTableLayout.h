@@ -1,5 +1,5 @@
 #pragma once
-// The texts of a new channel table, and an in-memory table holding them.
+// The texts of a new channel table.
 
 #include "plan/PlanPorts.h"
 
@@ -25,17 +25,5 @@ std::string NewTableText(int row, int column);
 // enough for each. For FREQUENCY, one text of each digit in its place ("88.8888"), as wide as
 // the widest frequency can be in any font.
 std::vector<std::string> ChannelColumnTexts(int column);
-
-// The channel table as plain texts.
-class CMemoryTable : public IChannelTable {
-public:
-    CMemoryTable();
-    std::string CellText(int row, int column) const override;
-    void SetCellText(int row, int column, std::string_view text) override;
-    void RedrawTable() override {}
-
-private:
-    std::array<std::array<std::string, kChannelColumnCount>, kChannelTableRows> m_cells;
-};
 
 } // namespace merlin

@@ -485,20 +485,18 @@ CsvRead ChannelsOfTable(const IChannelTable& table) {
     return result;
 }
 
-void ImportChannels(const CsvChannels& channels, CChannelPlan& plan, IChannelTable& table,
-                    IPlanForm& form) {
+CsvRead ChannelsOfPlan(const CPlanDocument& doc) {
+    return ChannelsOfTable(CDocumentTable(doc));
+}
+
+void ImportChannels(const CsvChannels& channels, CPlanDocument& doc) {
     for (int k = 0; k < kChannelCount; ++k) {
         const auto& channel = channels[static_cast<std::size_t>(k)];
         const CsvChannel c = channel.value_or(CsvChannel{k, FrequencyWord{}, 0, 0, true});
-        auto r = plan.Record(k);
-        r[ChannelRecord::kNumber] = static_cast<std::uint8_t>(k + 1);
-        r[ChannelRecord::kFreqHigh] = c.word.High();
-        r[ChannelRecord::kFreqLow] = c.word.Low();
-        r[ChannelRecord::kFlags] = c.scanned ? 0x00 : ChannelRecord::kScanSkip;
-        r[ChannelRecord::kDecode] = static_cast<std::uint8_t>(c.decode);
-        r[ChannelRecord::kEncode] = static_cast<std::uint8_t>(c.encode);
+        doc.SetRow(k, ChannelRow{c.word, static_cast<std::uint8_t>(c.decode),
+                                 static_cast<std::uint8_t>(c.encode), c.scanned});
     }
-    plan.LoadTable(false, table, form);
+    doc.AnnounceWhole();
 }
 
 CsvFile ReadCsvFile(const std::string& path) {

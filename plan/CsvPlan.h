@@ -20,9 +20,9 @@
 // without RxDtcsCode, CrossMode and Power; "Cross" without a CrossMode column is "Tone->Tone",
 // and the cross mode "Tone->" is an encode tone alone.
 
-#include "plan/ChannelPlan.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/KSDataMng.h"
+#include "plan/PlanDocument.h"
 #include "plan/PlanPorts.h"
 
 #include <array>
@@ -70,11 +70,12 @@ std::string WriteCsvPlan(const CsvChannels& channels);
 // The channels of the table's rows, or why a row cannot go into a list: a FREQUENCY text that is
 // not a frequency of the band on the 5 kHz raster, or a tone text that names none of the radio's.
 CsvRead ChannelsOfTable(const IChannelTable& table);
+// The same for the channels of a plan.
+CsvRead ChannelsOfPlan(const CPlanDocument& doc);
 
-// The plan's ten channel records from the list (absent rows become empty channels, scanned,
-// without tones; the bytes a record carries stay), then the table loaded as Open loads it.
-void ImportChannels(const CsvChannels& channels, CChannelPlan& plan, IChannelTable& table,
-                    IPlanForm& form);
+// The plan's ten channels from the list (absent rows become empty channels, scanned, without
+// tones; the bytes a record carries stay), announced as one whole change.
+void ImportChannels(const CsvChannels& channels, CPlanDocument& doc);
 
 // The text of a list file, or why it could not be read (CantRead, ReadError), or, with status Ok,
 // that it is too large to be one.

@@ -1,10 +1,10 @@
 #pragma once
-// New, Open and Save without their dialogs: what each does to the plan, the table and the
-// option controls once the user has chosen a file. The window adds dialogs, titles and boxes.
+// New, Open and Save without their dialogs: what each does to the plan document once the user has
+// chosen a file. The window adds dialogs, titles and boxes.
 
-#include "plan/ChannelPlan.h"
 #include "plan/KSDataMng.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
+#include "plan/PlanPorts.h"
 
 #include "MerlinVersion.h"
 
@@ -15,21 +15,15 @@ namespace merlin {
 
 inline constexpr std::string_view kAppTitle = "Merlin Zidivazeve Ver " MERLIN_VERSION_TEXT;
 
-void NewPlan(CChannelPlan& plan, IChannelTable& table, IPlanForm& form);
+// A new plan, with "SCRAMBLE" on the P Key List and the option flags of a new plan.
+void NewPlan(CPlanDocument& doc);
 
-// Notes the file's name, reads it and loads the table. On failure the plan is unchanged except
-// for m_FileName (and, after a read error mid-file, the fields already read).
-DataFileResult OpenPlanFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel,
-                            IChannelTable& table, IPlanForm& form);
+// Notes the file's name and reads it. On failure the document is unchanged except for
+// m_FileName (and, after a read error mid-file, the fields already read).
+DataFileResult OpenPlanFile(const std::string& path, CPlanDocument& doc);
 
-// The first channel row (1..10) whose FREQUENCY text the channel block cannot hold as it reads:
-// off the 5 kHz raster, or too large for the 16-bit word. 0 when every row stores faithfully.
-// A pasted text skips the edit check, and StoreTable stops at such a row, leaving the rows after
-// it with their old records; Save refuses the table instead of writing that.
-int FirstUnstorableRow(const IChannelTable& table);
-
-// Writes the file from the plan (StoreTable has run before the dialog) and the controls.
-DataFileResult SavePlanFile(const std::string& path, CChannelPlan& plan, const COptionPanel& panel);
+// Writes the file from the document; a file written leaves the document without a file name.
+DataFileResult SavePlanFile(const std::string& path, CPlanDocument& doc);
 
 // The main window's title after a successful Open of the named file.
 std::string OpenedTitle(const std::string& fileName);

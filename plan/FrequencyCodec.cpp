@@ -134,14 +134,24 @@ std::string TextOfWord(FrequencyWord word) {
 }
 
 FrequencyWord ReceiveWord(std::string_view text) {
-    const double f = ReadNumber(text);
+    return ReceiveWordOfMHz(ReadNumber(text));
+}
+
+FrequencyWord TransmitWord(std::string_view text) {
+    return TransmitWordOfMHz(ReadNumber(text));
+}
+
+double MHzOfWord(FrequencyWord word) {
+    return word.IsEmpty() ? 0.0 : static_cast<double>(word.value) * kStepKHz / 1000.0;
+}
+
+FrequencyWord ReceiveWordOfMHz(double f) {
     if (ReadsAsZero(f))
         return FrequencyWord{};
     return WordOfSteps((f - kIfOffsetMHz) * 1000.0 / kStepKHz);
 }
 
-FrequencyWord TransmitWord(std::string_view text) {
-    const double f = ReadNumber(text);
+FrequencyWord TransmitWordOfMHz(double f) {
     if (ReadsAsZero(f))
         return FrequencyWord{};
     return WordOfSteps(f * 1000.0 / kStepKHz);

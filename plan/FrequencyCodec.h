@@ -65,5 +65,11 @@ std::string TextOfWord(FrequencyWord word);
 FrequencyWord ReceiveWord(std::string_view text);
 FrequencyWord TransmitWord(std::string_view text);
 
+// The same from a frequency in MHz (0 for none). The frequency of a word, as exactly as its text
+// reads: a word's text and the word itself give the same receive and transmit words.
+double MHzOfWord(FrequencyWord word);
+FrequencyWord ReceiveWordOfMHz(double mhz);
+FrequencyWord TransmitWordOfMHz(double mhz);
+
 } // namespace FrequencyCodec
 } // namespace merlin

@@ -79,8 +79,64 @@ std::string DataFileResult::Diagnostic(const std::string& fileName) const {
     return Message(fileName) + " (" + Reason() + ")";
 }
 
-DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& plan,
-                             COptionPanel& panel) {
+namespace {
+
+namespace R = StoredRecord;
+
+// The block as the document holds it, for a short file to overwrite as far as it goes: the
+// words and tones as they are, not as Save would store them.
+ChannelBlock HeldChannelBlock(const CPlanDocument& doc, bool asSaved) {
+    ChannelBlock block{};
+    for (int k = 0; k < kChannelCount; ++k) {
+        const ChannelRow& row = doc.Row(k);
+        const CarriedBytes& carried = doc.Carried(k);
+        auto* r = block.data() + static_cast<std::size_t>(k) * R::kSize;
+        FrequencyWord word = row.word;
+        std::uint8_t decode = row.decode, encode = row.encode;
+        if (asSaved) {
+            if (word.value == 0)
+                word = FrequencyWord{};
+            const auto stored = [](std::uint8_t tone) {
+                return LabelOf(ToneLabels, tone) ? tone : static_cast<std::uint8_t>(kToneUnknown);
+            };
+            decode = stored(decode);
+            encode = stored(encode);
+        }
+        r[R::kNumber] = static_cast<std::uint8_t>(k + 1);
+        r[R::kFreqHigh] = word.High();
+        r[R::kFreqLow] = word.Low();
+        r[R::kFlags] = row.scan ? 0x00 : R::kScanSkip;
+        r[R::kByte4] = carried.byte4;
+        r[R::kDecode] = decode;
+        r[R::kEncode] = encode;
+        std::copy(carried.tail.begin(), carried.tail.end(), r + R::kTail);
+    }
+    return block;
+}
+
+} // namespace
+
+ChannelBlock EncodeChannelBlock(const CPlanDocument& doc) {
+    return HeldChannelBlock(doc, true);
+}
+
+void DecodeChannelBlock(const ChannelBlock& block, CPlanDocument& doc) {
+    for (int k = 0; k < kChannelCount; ++k) {
+        const auto* r = block.data() + static_cast<std::size_t>(k) * R::kSize;
+        ChannelRow row;
+        row.word = FrequencyWord::FromBytes(r[R::kFreqHigh], r[R::kFreqLow]);
+        row.scan = (r[R::kFlags] & R::kScanSkip) == 0;
+        row.decode = r[R::kDecode] > kLastTone ? 0 : r[R::kDecode];
+        row.encode = r[R::kEncode];
+        doc.SetRow(k, row);
+        CarriedBytes carried;
+        carried.byte4 = r[R::kByte4];
+        std::copy_n(r + R::kTail, carried.tail.size(), carried.tail.begin());
+        doc.SetCarried(k, carried);
+    }
+}
+
+DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CPlanDocument& doc) {
     const bool accepted = file.size() > L::kFormatMinor &&
                           std::equal(L::kFormatIdBytes.begin(), L::kFormatIdBytes.end(),
                                      file.begin() + L::kFormatId) &&
@@ -90,39 +146,38 @@ DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& p
         return DataFileStatus::BadFile;
 
     const std::size_t length = file.size();
+    PlanOptions& options = doc.MutableOptions();
     for (int i = 0; i < kOptionListCount; ++i) {
         const std::size_t at = L::kOptionSel + static_cast<std::size_t>(i);
         if (at >= length)
             break;
-        plan.m_OptionSel[static_cast<std::size_t>(i)] = file[at];
-        panel.Select(i, file[at]);
+        options.saved[static_cast<std::size_t>(i)] = file[at];
+        const auto& entries = OptionLists()[static_cast<std::size_t>(i)].entries;
+        options.selection[static_cast<std::size_t>(i)] =
+            LabelOf(entries, file[at]) ? file[at] : kNoEntry;
     }
-    unsigned* adjust[kAdjustCount] = {&plan.m_freqencyAdjust, &plan.m_wfreqencyAdjust,
-                                      &plan.m_MaxPowerAdjust, &plan.m_MinPowerAdjust};
     for (std::size_t i = 0; i < kAdjustCount; ++i) {
         if (L::kAdjust + i >= length)
             break;
-        *adjust[i] = file[L::kAdjust + i];
-        panel.adjust[i] = *adjust[i];
+        options.adjust[i] = file[L::kAdjust + i];
     }
-    if (L::kFlags < length) {
-        plan.SetOptionFlagByte(file[L::kFlags]);
-        panel.optionFlags = plan.m_OptionFlags;
-    }
-    if (L::kModel < length) {
-        plan.m_ModelIndex = file[L::kModel];
-        panel.SelectModel(plan.m_ModelIndex);
-    }
+    if (L::kFlags < length)
+        options.flags = CPlanDocument::FlagsOfByte(file[L::kFlags]);
+    if (L::kModel < length)
+        options.model = file[L::kModel];
+    ChannelBlock block = HeldChannelBlock(doc, false);
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(length, L::kChannelBlock)),
-                Present(length, L::kChannelBlock, kChannelBlockSize), plan.m_ChannelBlock.begin());
+                Present(length, L::kChannelBlock, block.size()), block.begin());
+    DecodeChannelBlock(block, doc);
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(std::min(length, L::kSystemBlock)),
-                Present(length, L::kSystemBlock, kSystemBlockSize), plan.m_SystemBlock.begin());
-    ReadDouble(file, L::kToneA, plan.m_ToneFreqA);
-    ReadDouble(file, L::kToneB, plan.m_ToneFreqB);
+                Present(length, L::kSystemBlock, kSystemBlockSize), doc.m_SystemBlock.begin());
+    ReadDouble(file, L::kToneA, doc.m_ToneFreqA);
+    ReadDouble(file, L::kToneB, doc.m_ToneFreqB);
+    doc.AnnounceWhole();
     return DataFileStatus::Ok;
 }
 
-DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel) {
+DataFileResult ReadDataFile(const std::string& path, CPlanDocument& doc) {
     OpenedFile opened = OpenRegularFile(path, O_RDONLY);
     if (!opened.fd)
         return {DataFileStatus::CantRead, opened.error};
@@ -133,18 +188,17 @@ DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COption
         return {DataFileStatus::ReadError, errno};
     file.resize(static_cast<std::size_t>(got));
 
-    return {ApplyDataFile(file, plan, panel), 0};
+    return {ApplyDataFile(file, doc), 0};
 }
 
-DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
-                             const COptionPanel& panel) {
-    return WriteDataFile(plan, panel, [&](std::span<const FilePatch> patches) {
+DataFileResult WriteDataFile(const std::string& path, CPlanDocument& doc) {
+    return WriteDataFile(doc, [&](std::span<const FilePatch> patches) {
         return WriteFileReplacing(path, patches, true);
     });
 }
 
 DataFileResult
-WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
+WriteDataFile(CPlanDocument& doc,
               const std::function<FileWriteResult(std::span<const FilePatch>)>& write) {
     std::array<std::uint8_t, L::kBannerSize + L::kVersionSize> head{};
     std::copy(L::kBannerText.begin(), L::kBannerText.end(), head.begin());
@@ -157,19 +211,21 @@ WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
     at(L::kFormatMajor) = L::kFormatMajorValue;
     at(L::kFormatMinor) = L::kFormatMinorValue;
     for (int i = 0; i < kOptionListCount; ++i) {
-        const std::uint8_t sel = panel.SelectionByte(i);
-        plan.m_OptionSel[static_cast<std::size_t>(i)] = sel;
+        const std::uint8_t sel = doc.SelectionByte(i);
+        doc.MutableOptions().saved[static_cast<std::size_t>(i)] = sel;
         at(L::kOptionSel + static_cast<std::size_t>(i)) = sel;
     }
     for (std::size_t i = 0; i < kAdjustCount; ++i)
-        at(L::kAdjust + i) = static_cast<std::uint8_t>(panel.adjust[i]);
-    at(L::kFlags) = plan.OptionFlagByte();
-    at(L::kModel) = plan.m_ModelIndex;
+        at(L::kAdjust + i) = static_cast<std::uint8_t>(doc.Options().adjust[i]);
+    at(L::kFlags) = doc.OptionFlagByte();
+    at(L::kModel) = doc.Options().model;
+
+    const ChannelBlock block = EncodeChannelBlock(doc);
 
     std::array<std::uint8_t, kSystemBlockSize + 16> tail{};
-    std::copy(plan.m_SystemBlock.begin(), plan.m_SystemBlock.end(), tail.begin());
-    const auto toneA = DoubleToLittleEndian(plan.m_ToneFreqA);
-    const auto toneB = DoubleToLittleEndian(plan.m_ToneFreqB);
+    std::copy(doc.m_SystemBlock.begin(), doc.m_SystemBlock.end(), tail.begin());
+    const auto toneA = DoubleToLittleEndian(doc.m_ToneFreqA);
+    const auto toneB = DoubleToLittleEndian(doc.m_ToneFreqB);
     std::copy(toneA.begin(), toneA.end(), tail.begin() + (L::kToneA - L::kSystemBlock));
     std::copy(toneB.begin(), toneB.end(), tail.begin() + (L::kToneB - L::kSystemBlock));
     const std::uint8_t endMark = L::kEndMarkValue;
@@ -177,7 +233,7 @@ WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
     const FilePatch patches[] = {
         {L::kBanner, head},
         {L::kFormatId, options},
-        {L::kChannelBlock, plan.m_ChannelBlock},
+        {L::kChannelBlock, block},
         {L::kSystemBlock, tail},
         {L::kEndMark, std::span(&endMark, 1)},
     };

@@ -24,8 +24,7 @@
 // Save never truncates: bytes it does not write keep what an existing file held there. It
 // replaces the file whole (WriteFileReplacing), so a failed Save leaves the old file as it was.
 
-#include "plan/ChannelPlan.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 
 #include <array>
 #include <cstddef>
@@ -61,10 +60,44 @@ static_assert(kVersion == kBanner + kBannerSize);
 static_assert(kFormatMajor == kFormatId + kFormatIdSize && kFormatMinor == kFormatMajor + 1);
 static_assert(kOptionSel == kFormatMinor + 1 && kAdjust == kOptionSel + 16);
 static_assert(kFlags == kAdjust + kAdjustCount && kModel == kFlags + 1);
-static_assert(kChannelBlock + kChannelBlockSize == 366);
+static_assert(kChannelBlock + 110 == 366);
 static_assert(kToneA == kSystemBlock + kSystemBlockSize && kToneB == kToneA + 8);
 static_assert(kEndMark == kFileSize - 1);
 } // namespace DataFileLayout
+
+// A channel's record in the file's channel block (11 bytes, record k at 11 * k):
+//
+//   byte  content
+//     0   channel number k + 1
+//     1   frequency word, high byte (5 kHz steps; 0xFFFF an empty channel)
+//     2   frequency word, low byte
+//     3   flags: 0x10 the channel is not scanned, written as exactly 0x10 or 0x00
+//     4   carried
+//     5   decode tone index (0 none, 1..38; 39 a tone without a label)
+//     6   encode tone index
+//  7..10  carried
+namespace StoredRecord {
+inline constexpr std::size_t kSize = 11;
+inline constexpr std::size_t kNumber = 0;
+inline constexpr std::size_t kFreqHigh = 1;
+inline constexpr std::size_t kFreqLow = 2;
+inline constexpr std::size_t kFlags = 3;
+inline constexpr std::size_t kByte4 = 4;
+inline constexpr std::size_t kDecode = 5;
+inline constexpr std::size_t kEncode = 6;
+inline constexpr std::size_t kTail = 7; // 4 bytes
+inline constexpr std::uint8_t kScanSkip = 0x10;
+inline constexpr std::size_t kBlockSize = kSize * kChannelCount; // 110
+} // namespace StoredRecord
+
+using ChannelBlock = std::array<std::uint8_t, StoredRecord::kBlockSize>;
+
+// The channel block as Save writes it: a word of 0 as an empty channel, a tone without a label as
+// kToneUnknown.
+ChannelBlock EncodeChannelBlock(const CPlanDocument& doc);
+// The channel block into the document's channels and carried bytes, as Open loads it: a decode
+// index above 38 loads as none. Announces nothing.
+void DecodeChannelBlock(const ChannelBlock& block, CPlanDocument& doc);
 
 enum class DataFileStatus {
     Ok,
@@ -89,24 +122,22 @@ struct DataFileResult {
     std::string Diagnostic(const std::string& fileName) const;
 };
 
-// Open's checks and reading: the format check, then every field into the plan and the option
-// controls. Fields beyond the end of a short file keep their values. LoadTable is the caller's.
-DataFileResult ReadDataFile(const std::string& path, CChannelPlan& plan, COptionPanel& panel);
+// Open's checks and reading: the format check, then every field into the document, announced
+// as one whole change. Fields beyond the end of a short file keep their values.
+DataFileResult ReadDataFile(const std::string& path, CPlanDocument& doc);
 
 // The same on bytes already in memory (at most the first 2048 of a file are looked at).
-DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CChannelPlan& plan,
-                             COptionPanel& panel);
+DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CPlanDocument& doc);
 
-// Save's writing: the fields above from the plan and the controls' current values. Also copies
-// the option selections into the plan's m_OptionSel. StoreTable is the caller's.
-DataFileResult WriteDataFile(const std::string& path, CChannelPlan& plan,
-                             const COptionPanel& panel);
+// Save's writing: every field of the layout from the document; the bytes outside it keep what
+// a file already at the path holds. The option selections written become the saved ones.
+DataFileResult WriteDataFile(const std::string& path, CPlanDocument& doc);
 
 // The same fields handed as patches to `write`, which puts them in a file of its choosing.
 struct FilePatch;
 struct FileWriteResult;
 DataFileResult
-WriteDataFile(CChannelPlan& plan, const COptionPanel& panel,
+WriteDataFile(CPlanDocument& doc,
               const std::function<FileWriteResult(std::span<const FilePatch>)>& write);
 
 // A whole-file replacement's outcome as the file commands report it.

@@ -1,6 +1,5 @@
 #include "plan/PlanCompare.h"
 
-#include "plan/ChannelPlan.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FrequencyCodec.h"
 #include "plan/ValueTables.h"
@@ -9,30 +8,19 @@ namespace merlin {
 
 namespace {
 
-std::string Unknown(const std::string& text) {
-    return text.empty() ? "unknown" : "\"" + text + "\"";
+// The value a channel's field stands for, as the line shows it.
+std::string FrequencyValue(const ChannelRow& row) {
+    return row.word.IsEmpty() || row.word.value == 0 ? "empty"
+                                                     : FrequencyCodec::TextOfWord(row.word);
 }
 
-// The value a cell stands for, as the line shows it.
-std::string FrequencyValue(const std::string& text) {
-    const auto word = FrequencyCodec::WordOfText(text);
-    if (!word)
-        return Unknown(text);
-    return word->IsEmpty() ? "empty" : FrequencyCodec::TextOfWord(*word);
-}
-
-std::string ToneValue(const std::string& text) {
-    const auto position = PositionOf(ToneLabels, text);
-    if (!position)
-        return Unknown(text);
-    if (*position == kToneNone)
-        return std::string(ToneLabels[kToneNone]);
-    const std::string_view label = ToneLabels[static_cast<std::size_t>(*position)];
-    return std::string(label.substr(label.find_last_of(' ') + 1)); // "88.5" of "[008]  88.5"
-}
-
-std::string ScanValue(const std::string& text) {
-    return text == ScanLabels[0] ? std::string(ScanLabels[0]) : std::string(ScanLabels[1]);
+std::string ToneValue(std::uint8_t tone) {
+    const auto label = LabelOf(ToneLabels, tone);
+    if (!label)
+        return "unknown";
+    if (tone == kToneNone)
+        return std::string(*label);
+    return std::string(label->substr(label->find_last_of(' ') + 1)); // "88.5" of "[008]  88.5"
 }
 
 std::string ListValue(LabelList list, int position) {
@@ -50,22 +38,20 @@ std::vector<std::string> ComparePlans(const PlanSide& a, const PlanSide& b) {
             lines.push_back(what + " " + x + " (" + std::string(a.name) + ") " + y + " (" +
                             std::string(b.name) + ")");
     };
-    struct Column {
-        int column;
-        std::string_view name;
-        std::string (*value)(const std::string&);
-    };
-    static constexpr Column kColumns[] = {{kColumnFrequency, "FREQUENCY", FrequencyValue},
-                                          {kColumnDecode, "DECODE", ToneValue},
-                                          {kColumnEncode, "ENCODE", ToneValue},
-                                          {kColumnScan, "SCAN", ScanValue}};
-    for (int row = kFirstChannelRow; row <= kChannelCount; ++row)
-        for (const Column& c : kColumns)
-            differ(ChannelName(row) + " " + std::string(c.name),
-                   c.value(a.table.CellText(row, c.column)),
-                   c.value(b.table.CellText(row, c.column)));
-    differ("PKEY", ListValue(PKeyFunctions, a.pkey), ListValue(PKeyFunctions, b.pkey));
-    differ("MODEL", ListValue(ModelList, a.model), ListValue(ModelList, b.model));
+    for (int k = 0; k < kChannelCount; ++k) {
+        const ChannelRow& x = a.doc.Row(k);
+        const ChannelRow& y = b.doc.Row(k);
+        const std::string name = ChannelName(k + 1) + " ";
+        differ(name + "FREQUENCY", FrequencyValue(x), FrequencyValue(y));
+        differ(name + "DECODE", ToneValue(x.decode), ToneValue(y.decode));
+        differ(name + "ENCODE", ToneValue(x.encode), ToneValue(y.encode));
+        differ(name + "SCAN", std::string(x.scan ? ScanLabels[0] : ScanLabels[1]),
+               std::string(y.scan ? ScanLabels[0] : ScanLabels[1]));
+    }
+    differ("PKEY", ListValue(PKeyFunctions, a.doc.Options().selection[kPKeyOption]),
+           ListValue(PKeyFunctions, b.doc.Options().selection[kPKeyOption]));
+    differ("MODEL", ListValue(ModelList, a.doc.Options().model),
+           ListValue(ModelList, b.doc.Options().model));
     return lines;
 }
 

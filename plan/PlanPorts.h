@@ -1,13 +1,11 @@
 #pragma once
-// What the channel plan needs of its neighbours: the channel table (the editing store) and the
-// form's option controls. The real grid and form implement these; tests use plain stand-ins.
+// The channel table's columns, and the table as texts: the document's text view (CDocumentTable),
+// the window's grid, and plain texts in tests.
 
 #include <string>
 #include <string_view>
 
 namespace merlin {
-
-class CChannelPlan;
 
 // Columns of the channel table.
 enum ChannelColumn : int {
@@ -28,19 +26,6 @@ public:
     virtual std::string CellText(int row, int column) const = 0;
     virtual void SetCellText(int row, int column, std::string_view text) = 0;
     virtual void RedrawTable() = 0;
-};
-
-class IPlanForm {
-public:
-    virtual ~IPlanForm() = default;
-    // Take: the option-flag check boxes and the adjust fields into the plan.
-    virtual void TakeControls(CChannelPlan& plan) = 0;
-    // Show: the plan's option flags, adjust values and model selection into the controls.
-    virtual void ShowControls(const CChannelPlan& plan) = 0;
-    virtual void SelectPKey(int position) = 0;
-    // The form's extra display work after New (model list read-only, emergency list emptied,
-    // progress range 0..10, status line redrawn).
-    virtual void ShowNewPlan() = 0;
 };
 
 } // namespace merlin

@@ -24,6 +24,7 @@ extern const std::array<std::string_view, 128> ChannelCountList;
 extern const std::array<std::string_view, 1> ModelList;
 
 inline constexpr int kToneNone = 0;
+inline constexpr int kLastTone = 38;
 inline constexpr int kToneUnknown = 39; // stored for a tone text that matches no label
 inline constexpr int kPKeyNewPlan = 4;  // "SCRAMBLE"
 

@@ -73,16 +73,16 @@ TEST_F(KeyboardAfterRead, AfterAReadTheKeysWorkOnTheCellTheyLeft) {
 TEST_F(AppFixture, TheWheelChangesThePKeyListOnlyWhenItHasTheFocus) {
     Activate();
     Click(2, kColumnFrequency);
-    const int before = view->Panel().selection[kPKeyOption];
+    const int before = view->Plan().Options().selection[kPKeyOption];
     ASSERT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
     TurnWheelOver(view->PKeyList().lineEdit(), -120);
     TurnWheelOver(view->PKeyList().lineEdit(), -120);
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
-    EXPECT_EQ(view->Panel().selection[kPKeyOption], before);
+    EXPECT_EQ(view->Plan().Options().selection[kPKeyOption], before);
     EXPECT_TRUE(Grid().hasFocus());
 
     view->PKeyList().setFocus(Qt::TabFocusReason);
     TurnWheelOver(view->PKeyList().lineEdit(), -120);
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("COMPANDER"));
-    EXPECT_EQ(view->Panel().selection[kPKeyOption], before + 1);
+    EXPECT_EQ(view->Plan().Options().selection[kPKeyOption], before + 1);
 }

@@ -70,7 +70,7 @@ TEST_F(RadioFixture, ReadFillsTheTableAndTheLists) {
                        {"26.9850", "[008]  88.5", "[032] 203.5", "N"}});
     EXPECT_EQ(Cell(10, kColumnFrequency), "27.0550");
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
-    EXPECT_EQ(view->Panel().model, 0);
+    EXPECT_EQ(view->Plan().ModelSelection(), 0);
     EXPECT_FALSE(view->TransferLocked());
     EXPECT_EQ(Grid().GetFixedColumnCount(), 2);
     EXPECT_EQ(view->Progress().value(), 10);
@@ -157,7 +157,7 @@ TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
     const std::string radioPlan = radio.radio.DumpText();
     Activate();
     Read();
-    EXPECT_EQ(view->Panel().model, COptionPanel::kNone);
+    EXPECT_EQ(view->Plan().ModelSelection(), kNoEntry);
     dialogs.QueueAnswer(Path("radio.mrl"));
     frame->OnCommand(ID_FILE_SAVE);
     frame->OnCommand(ID_FILE_NEW);
@@ -165,7 +165,7 @@ TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
     dialogs.QueueAnswer(Path("radio.mrl"));
     frame->OnCommand(ID_FILE_OPEN);
     EXPECT_EQ(Cell(2, kColumnDecode), "[004]  77.0");
-    EXPECT_EQ(view->Panel().model, COptionPanel::kNone);
+    EXPECT_EQ(view->Plan().ModelSelection(), kNoEntry);
 
     radio.radio.channels = {};
     radio.radio.model = 0;
@@ -204,7 +204,7 @@ TEST_F(SilentRadioFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefuse
     view->PKeyList().setCurrentIndex(9);
     emit view->PKeyList().activated(9);
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
-    EXPECT_EQ(view->Panel().selection[kPKeyOption], 4);
+    EXPECT_EQ(view->Plan().Options().selection[kPKeyOption], 4);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("27.0000"));
     QTest::keyClick(frame, Qt::Key_V, Qt::ControlModifier);

@@ -48,19 +48,17 @@ TEST_F(AppFixture, OptionControlsHoldTheirStartUpValues) {
     EXPECT_EQ(pkey.currentText(), QStringLiteral("SCRAMBLE"));
     EXPECT_TRUE(pkey.IsReadOnly());
 
-    const COptionPanel& panel = view->Panel();
-    EXPECT_EQ(panel.adjust, (std::array<unsigned, 4>{82, 0, 140, 72}));
-    EXPECT_EQ(panel.optionFlags, (std::array<bool, 6>{false, true, true, false, false, false}));
-    EXPECT_EQ(panel.formChecks, (std::array<bool, 4>{true, true, true, true}));
-    EXPECT_EQ(panel.serial, "");
-    EXPECT_EQ(panel.model, 0);
+    const CPlanDocument& plan = view->Plan();
+    const PlanOptions& options = plan.Options();
+    EXPECT_EQ(options.adjust, (std::array<unsigned, 4>{82, 0, 140, 72}));
+    EXPECT_EQ(options.flags, (std::array<bool, 6>{false, true, true, false, false, false}));
+    EXPECT_EQ(view->FormChecks(), (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(view->Serial(), "");
+    EXPECT_EQ(plan.ModelSelection(), 0);
     for (int list = 0; list < kOptionListCount; ++list) {
         const int expected = list == 0 ? 1 : list == 8 ? 4 : list == 14 ? 2 : list == 15 ? 5 : -1;
-        EXPECT_EQ(panel.selection[static_cast<std::size_t>(list)], expected) << "list " << list;
+        EXPECT_EQ(options.selection[static_cast<std::size_t>(list)], expected) << "list " << list;
     }
-    const CChannelPlan& plan = view->Plan();
-    EXPECT_EQ(plan.m_freqencyAdjust, 82u);
-    EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
     EXPECT_EQ(plan.OptionFlagByte(), 0x06);
 }
 
@@ -214,12 +212,10 @@ TEST(StartUp, AFileOnTheCommandLineOpensAsOpenOpensIt) {
     QTemporaryDir dir;
     const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
     {
-        CChannelPlan plan;
+        CPlanDocument plan;
         test::TestLinkForm form(plan);
         form.SetCellText(3, kColumnFrequency, "27.1850");
-        plan.StoreTable(form, form);
-        ASSERT_TRUE(
-            SavePlanFile(QFile::encodeName(path("plan.mrl")).toStdString(), plan, form.panel).Ok());
+        ASSERT_TRUE(SavePlanFile(QFile::encodeName(path("plan.mrl")).toStdString(), plan).Ok());
     }
     std::ofstream(QFile::encodeName(path("five.dat")).toStdString(), std::ios::binary)
         << "\x01\x02\x03\x04\x05";

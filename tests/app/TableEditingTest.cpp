@@ -180,9 +180,9 @@ TEST_F(AppFixture, AWriteWithAChannelTheRadioCannotTakeSelectsItAndSendsNothing)
 
 // A text that no edit check passed (a pasted one could, before pastes were checked). Saving an
 // off-raster one would have stopped the channel block halfway and written the later channels'
-// stale records; Save now refuses, points at the cell and keeps both the table and the file on
-// disk as they were.
-TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
+// stale records. A channel cannot hold it now: it is refused where it enters, and Save writes
+// the table as it shows.
+TEST_F(AppFixture, AnOffRasterFrequencyNeverReachesTheTableOrTheFile) {
     const std::string path = Path("kept.mrl");
     dialogs.QueueAnswer(path);
     frame->OnCommand(ID_FILE_SAVE);
@@ -196,23 +196,19 @@ TEST_F(AppFixture, SaveRefusesAPastedOffRasterFrequencyAndLosesNothing) {
     Activate();
     view->Table().SetCellText(7, kColumnFrequency, "28.0000");
     view->Table().SetCellText(4, kColumnFrequency, "27.1873");
-
-    dialogs.QueueAnswer(path);
-    frame->OnCommand(ID_FILE_SAVE);
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kRangeError}));
-    EXPECT_EQ(dialogs.Asked().size(), 1u) << "no file is asked for";
-    EXPECT_EQ(before(), saved);
-    EXPECT_EQ(Cell(4, kColumnFrequency), "27.1873");
-    EXPECT_EQ(Cell(7, kColumnFrequency), "28.0000");
-    EXPECT_EQ(Grid().GetFocusCell(), CGridCellPos(4, kColumnFrequency));
-    EXPECT_EQ(view->TrackedRow(), 4); // the form follows the selection the program moved
-    EXPECT_EQ(view->TrackedColumn(), kColumnFrequency);
+    EXPECT_EQ(Cell(4, kColumnFrequency), "");
+    EXPECT_EQ(Grid().GetItemText(4, kColumnFrequency), QString());
+    EXPECT_EQ(Grid().GetItemText(7, kColumnFrequency), QStringLiteral("28.0000"));
 
     // Save ends the edit still open, which checks and keeps its text.
+    Click(4, kColumnFrequency);
     Type(QStringLiteral("27.185"));
+    dialogs.QueueAnswer(path);
     frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(prompt.Texts().empty());
     EXPECT_EQ(Cell(4, kColumnFrequency), "27.1850");
     ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_NE(before(), saved);
     const QByteArray after = before();
     EXPECT_EQ(static_cast<unsigned char>(after[256 + 11 * 3 + 2]), 0x3D); // 27.1850: 0x153D
     EXPECT_EQ(static_cast<unsigned char>(after[256 + 11 * 6 + 1]), 0x15); // 28.0000: 0x15E0

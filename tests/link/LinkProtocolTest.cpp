@@ -93,7 +93,6 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
         records.push_back(Record(k, 0xFFFF, 0x03, 7, 0, 0, 0));
     records[0] = Record(1, 5400, 0x13, 7, 1, 0, 38); // 27.0000 MHz, scan on
     records[9] = Record(10, 5437, 0x03, 7, 12, 0, 0);
-    form.panel.adjust = {82, 0, 140, 72};
 
     ReadToDataPhase();
     ReadRecords(records);
@@ -113,11 +112,9 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
     EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
-    // The records are kept as the radio sent them; the adjust values keep what the edits show.
-    EXPECT_TRUE(std::equal(records[0].begin(), records[0].end(), plan.Record(0).begin()));
-    EXPECT_EQ(plan.m_freqencyAdjust, 82u);
-    EXPECT_EQ(plan.m_MaxPowerAdjust, 140u);
-    EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
+    // The stored records carry the radio's bytes 4 and 7..10; the adjust values are kept.
+    EXPECT_EQ(plan.Carried(0), (CarriedBytes{7, {38, 0, 0, records[0][10]}}));
+    EXPECT_EQ(plan.Options().adjust, (std::array<unsigned, 4>{82, 0, 140, 72}));
     // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
     EXPECT_EQ(clock.Slept(), 624ms);
     EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
@@ -141,11 +138,9 @@ TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
 
 TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
     StartRead();
-    form.panel.adjust = {1, 2, 3, 4};
     Deliver({0x32});
     EXPECT_TRUE(exchange.m_pSentBytes.empty());
     EXPECT_TRUE(exchange.m_pRecvBytes.empty());
-    EXPECT_EQ(plan.m_freqencyAdjust, 82u); // the spins are copied only for a burst with content
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -367,14 +362,20 @@ TEST_F(LinkProtocol, ModelStepRefusedTwiceEndsTheRead) {
 
 TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {
     ReadToDataPhase();
-    const auto before = plan.m_ChannelBlock;
+    const auto carried = [&] {
+        std::vector<CarriedBytes> all;
+        for (int k = 0; k < kChannelCount; ++k)
+            all.push_back(plan.Carried(k));
+        return all;
+    };
+    const auto before = carried();
     for (const int frame : {0, 11, 200}) {
         exchange.m_nFrame = static_cast<std::uint8_t>(frame);
         Deliver(Bytes{0xAA} + Record(3, 5400, 0, 1, 1, 0, 1));
         EXPECT_EQ(Sent().size(), 1u) << frame; // still answered with its check byte
         exchange.m_pSentBytes = {0xAA};        // the next burst's echo
     }
-    EXPECT_EQ(plan.m_ChannelBlock, before);
+    EXPECT_EQ(carried(), before);
 }
 
 TEST_F(LinkProtocol, PendingBytesBeyondTheWorkingBurstKeepTheNewest) {
@@ -404,9 +405,9 @@ TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
     EXPECT_EQ(form.CellText(1, kColumnEncode), "");
     EXPECT_EQ(form.CellText(3, kColumnFrequency), ""); // rows 3 and 4 keep their texts
     EXPECT_EQ(form.CellText(4, kColumnDecode), "None");
-    EXPECT_EQ(form.PKeySelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(plan.m_ModelIndex, 9); // the radio's own byte, which the list has no entry for
+    EXPECT_EQ(form.PKeySelection(), kNoEntry);
+    EXPECT_EQ(form.ModelSelection(), kNoEntry);
+    EXPECT_EQ(plan.Options().model, 9); // the radio's own byte, which the list has no entry for
 }
 
 TEST_F(LinkProtocol, AcknowledgementBeforeTheDataPhaseSendsNoFrame) {
@@ -420,9 +421,13 @@ class UnsendableFrequency : public LinkProtocol,
 
 // A frequency found only when its frame was due left the radio with the earlier channels new and
 // the later ones old. Every row is checked before the port opens; the bad cell is pointed at.
+// (A text that is no frequency on the raster never reaches a channel: see PlanDocumentTest.)
 TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
     form.SetCellText(1, kColumnFrequency, "27.0000");
-    form.SetCellText(7, kColumnFrequency, GetParam());
+    if (std::string_view(GetParam()) == "0.0000")
+        plan.SetWord(6, FrequencyWord{0}); // as a read of a zero word shows it
+    else
+        ASSERT_TRUE(SetCellFromText(plan, 7, kColumnFrequency, GetParam()));
     form.SetCellText(9, kColumnFrequency, "26.1000");
     exchange.OnWriteToRadio();
     EXPECT_FALSE(rig.line.IsOpen());
@@ -438,8 +443,7 @@ TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, UnsendableFrequency,
-                         ::testing::Values("26.2", "30.0050", "-27", "2.7e1", "0x1B", "27.183",
-                                           "27.185 MHz", "abc", "0"));
+                         ::testing::Values("26.2", "30.0050", "2.7e1", "31.5", "0.0000"));
 
 TEST_F(LinkProtocol, TheRowCheckFollowsTheUnfinishedEditQuestion) {
     form.SetCellText(4, kColumnFrequency, "31.5000");
@@ -571,4 +575,24 @@ TEST_F(LinkProtocol, ConfigFolderIsMadeOnlyUnderAHomeThatExists) {
     struct stat st {};
     ASSERT_EQ(::stat((dir / "home/new").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// A read that does not complete leaves the table as it was, but the stored records of the slots
+// it received carry the radio's bytes 4 and 7..10 from then on, as the channel block always did.
+TEST_F(LinkProtocol, AReadCutShortKeepsTheTableAndTheRecordsBytesItReceived) {
+    form.SetCellText(1, kColumnFrequency, "28.0000");
+    ReadToDataPhase();
+    Bytes first = Record(1, 5400, 0x10, 7, 2, 0, 3);
+    first[8] = 0x5A;
+    first[9] = 0xA5;
+    first[10] = CLinkExchange::CalcCheckByte(first.data(), 10);
+    Deliver(Bytes{0xAA} + first);
+    ASSERT_EQ(Sent().size(), 1u);
+    exchange.EndLinkExchange();
+
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "28.0000");
+    EXPECT_EQ(form.CellText(1, kColumnDecode), "None");
+    EXPECT_EQ(plan.Carried(0), (CarriedBytes{7, {3, 0x5A, 0xA5, first[10]}}));
+    EXPECT_EQ(plan.Carried(1), CarriedBytes{});
+    EXPECT_TRUE(form.prompt.Entries().empty());
 }

@@ -379,7 +379,7 @@ protected:
     CEventLoop loop;
     CManualClock clock;
     CFolderPorts line;
-    CChannelPlan plan;
+    CPlanDocument plan;
     TestLinkForm form{plan};
     CLinkExchange exchange{plan, form, loop, line, clock};
     int ticks = 0;

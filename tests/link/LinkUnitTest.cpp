@@ -131,25 +131,24 @@ TEST(PortConfig, AcceptsOnlyPortIndexesInAShortText) {
     EXPECT_EQ(ParsePortConfig(std::string_view(digits, 2)), 12);
 }
 
-// The headless form takes the option controls as the window does: an adjust value past its
-// range is refused with the window's message, and it and what follows keep their old values.
+// The headless form takes the option controls as the window does: the first adjust value past
+// its range is refused with the window's message. The plan keeps the value, which Save writes as
+// it always has.
 TEST(HeadlessForm, AdjustValueOutOfRangeIsRefusedWithTheWindowsMessage) {
-    CChannelPlan plan;
+    CPlanDocument plan;
     test::TestLinkForm form(plan);
-    form.panel.adjust = {10, 300, 150, 20};
-    form.panel.optionFlags[0] = !plan.m_OptionFlags[0];
-    const auto before = plan;
+    plan.MutableOptions().adjust = {10, 300, 250, 20};
     form.TakeControls();
     EXPECT_EQ(form.prompt.Texts(),
               std::vector<std::string>{"Please enter an integer between 0 and 255."});
-    EXPECT_EQ(plan.m_freqencyAdjust, 10u);
-    EXPECT_EQ(plan.m_wfreqencyAdjust, before.m_wfreqencyAdjust);
-    EXPECT_EQ(plan.m_MaxPowerAdjust, before.m_MaxPowerAdjust);
-    EXPECT_EQ(plan.m_OptionFlags, before.m_OptionFlags);
 
-    form.panel.adjust[1] = 255;
+    plan.SetAdjust(kAdjustWideBand, 255);
     form.TakeControls();
-    EXPECT_EQ(form.prompt.Entries().size(), 1u);
-    EXPECT_EQ(plan.m_MaxPowerAdjust, 150u);
-    EXPECT_EQ(plan.m_OptionFlags, form.panel.optionFlags);
+    EXPECT_EQ(form.prompt.Texts(),
+              (std::vector<std::string>{"Please enter an integer between 0 and 255.",
+                                        "Please enter an integer between 0 and 200."}));
+    plan.SetAdjust(kAdjustMaxPower, 200);
+    form.TakeControls();
+    EXPECT_EQ(form.prompt.Entries().size(), 2u);
+    EXPECT_EQ(plan.Options().adjust, (std::array<unsigned, 4>{10, 255, 200, 20}));
 }

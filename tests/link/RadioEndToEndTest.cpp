@@ -9,6 +9,7 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "plan/FileCommands.h"
+#include "tests/support/MemoryTable.h"
 #include "tests/support/SimRig.h"
 
 #include <array>
@@ -49,10 +50,8 @@ protected:
     }
     // A data file holding kPlan, for the simulator to start from.
     void MakePlanFile() {
-        CChannelPlan filePlan = RadioPlan();
-        COptionPanel panel = COptionPanel::StartUp(filePlan);
-        panel.Select(kPKeyOption, kPlanPKey);
-        ASSERT_TRUE(SavePlanFile(dir / "radio.mrl", filePlan, panel).Ok());
+        CPlanDocument filePlan = RadioPlan();
+        ASSERT_TRUE(SavePlanFile(dir / "radio.mrl", filePlan).Ok());
     }
     void ExpectOnly(std::string_view text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(text)});
@@ -69,14 +68,11 @@ TEST_F(RadioEndToEnd, ReadBringsTheRadiosPlanIntoTheTable) {
     ExpectPlanIn(form.table);
     EXPECT_EQ(form.PKeySelection(), kPlanPKey);
     EXPECT_EQ(form.ModelSelection(), 0);
-    EXPECT_EQ(plan.m_ModelIndex, 0);
+    EXPECT_EQ(plan.Options().model, 0);
     EXPECT_EQ(form.progress, 11);
     EXPECT_EQ(form.portPane, "                   ComPort:1");
-    // The adjust values stay what the edits show.
-    EXPECT_EQ(plan.m_freqencyAdjust, 82u);
-    EXPECT_EQ(plan.m_wfreqencyAdjust, 0u);
-    EXPECT_EQ(plan.m_MaxPowerAdjust, 140u);
-    EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
+    // A read leaves the adjust values as they were.
+    EXPECT_EQ(plan.Options().adjust, (std::array<unsigned, 4>{82, 0, 140, 72}));
 }
 
 TEST_F(RadioEndToEnd, WriteLeavesTheTableInTheRadio) {
@@ -127,13 +123,20 @@ TEST_F(RadioEndToEnd, TwoExchangesDriveTwoSimulatorsAtOnce) {
         std::vector<std::string> texts;
         CMemoryTable table;
     };
+    const auto texts = [](const CPlanDocument& doc) {
+        CMemoryTable table;
+        for (int row = kFirstChannelRow; row <= kChannelCount; ++row)
+            for (int column = kColumnFrequency; column <= kColumnScan; ++column)
+                table.SetCellText(row, column, CellTextOf(doc, row, column));
+        return table;
+    };
     std::array<Side, 2> sides;
     std::atomic<int> started = 0;
     const auto run = [&](int index) {
         CEventLoop sideLoop;
         CRealClock sideClock(sideLoop);
         CSerialLink sidePort;
-        CChannelPlan sidePlan;
+        CPlanDocument sidePlan;
         TestLinkForm sideForm(sidePlan);
         CLinkExchange side(sidePlan, sideForm, sideLoop, sidePort, sideClock);
         side.SetComPort(index);
@@ -142,7 +145,7 @@ TEST_F(RadioEndToEnd, TwoExchangesDriveTwoSimulatorsAtOnce) {
             std::this_thread::yield();
         side.OnReadFromRadio();
         sideLoop.RunUntil([&] { return !side.TransferActive(); }, 30s);
-        sides[static_cast<std::size_t>(index)] = {sideForm.prompt.Texts(), sideForm.table};
+        sides[static_cast<std::size_t>(index)] = {sideForm.prompt.Texts(), texts(sidePlan)};
     };
     std::thread a(run, 0), b(run, 1);
     a.join();

@@ -70,7 +70,7 @@ protected:
 
 TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     const FaultCase& c = GetParam();
-    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.radio.LoadPlan(RadioPlan());
     rig.line.SwitchOn(c.faults, c.pace);
     FillTable(form.table); // a write that stops part way leaves the radio's plan as it was
     form.SelectPKey(kPlanPKey);
@@ -93,7 +93,7 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
         rig.RunFor(100ms); // the bytes still in flight
     }
     form.prompt.Clear();
-    form.table = CMemoryTable();
+    plan.Reset(); // the read must fill the table again
     Transfer(false);
     ExpectOnly(LinkText::kUploadComplete);
     ExpectPlanIn(form.table);
@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
-    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.radio.LoadPlan(RadioPlan());
     rig.line.SwitchOn({}, true);
     FillTable(form.table);
     form.SelectPKey(kPlanPKey);
@@ -163,7 +163,7 @@ TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
 // would not show.
 TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     sim::CRadioModel original;
-    original.LoadPlan(RadioPlan(), kPlanPKey);
+    original.LoadPlan(RadioPlan());
     original.model = 1;
     rig.line.radio = original;
     rig.line.SwitchOn();
@@ -171,21 +171,18 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_TRUE(rig.RunTransfer());
     ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kUploadComplete)});
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(plan.m_ModelIndex, 1);
+    EXPECT_EQ(form.ModelSelection(), kNoEntry);
+    EXPECT_EQ(plan.Options().model, 1);
 
     const std::string path = dir / "radio.mrl";
-    ASSERT_TRUE(plan.StoreTable(form.table, form));
-    ASSERT_TRUE(SavePlanFile(path, plan, form.panel).Ok());
+    ASSERT_TRUE(SavePlanFile(path, plan).Ok());
 
     // Opened into a form that shows nothing of it, then written to a radio with a plan of its own.
-    plan = CChannelPlan();
-    plan.ResetPlan();
-    form.table = CMemoryTable();
-    form.panel = COptionPanel::StartUp(plan);
-    ASSERT_TRUE(OpenPlanFile(path, plan, form.panel, form.table, form).Ok());
-    EXPECT_EQ(plan.m_ModelIndex, 1);
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    plan = CPlanDocument();
+    plan.StartUpOptions();
+    ASSERT_TRUE(OpenPlanFile(path, plan).Ok());
+    EXPECT_EQ(plan.Options().model, 1);
+    EXPECT_EQ(form.ModelSelection(), kNoEntry);
     ExpectPlanIn(form.table);
     rig.line.radio = sim::CRadioModel();
     form.prompt.Clear();
@@ -200,7 +197,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
 // The scripted line's own faults: a device that takes part of what is written and then fails,
 // and one that is unplugged mid-transfer. Both end with the timeout, and the table unlocks.
 TEST_F(ScriptedLinkTest, LineThatFailsAfterSomeBytesEndsWithTheTimeout) {
-    rig.line.radio.LoadPlan(RadioPlan(), kPlanPKey);
+    rig.line.radio.LoadPlan(RadioPlan());
     rig.line.SwitchOn();
     rig.line.FailAfter(40); // in the third frame of a write
     FillTable(form.table);

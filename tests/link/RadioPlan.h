@@ -2,9 +2,8 @@
 // A channel plan worth checking in a radio's round trip: every kind of cell, and an unusual
 // P-key function.
 
-#include "plan/ChannelPlan.h"
 #include "plan/ChannelTableLayout.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 #include "plan/PlanPorts.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +50,13 @@ inline void ExpectPlanIn(const IChannelTable& table) {
     }
 }
 
-// The plan as a radio holds it: the channel records and the P-key of kPlan.
-inline CChannelPlan RadioPlan() {
-    CChannelPlan plan;
-    CMemoryTable table;
-    CPanelForm form;
-    form.panel = COptionPanel::StartUp(plan);
+// The plan as a radio holds it: the channels and the P-key of kPlan.
+inline CPlanDocument RadioPlan() {
+    CPlanDocument plan;
+    plan.StartUpOptions();
+    CDocumentTable table(plan);
     FillTable(table);
-    form.panel.Select(kPKeyOption, kPlanPKey);
-    EXPECT_TRUE(plan.StoreTable(table, form));
+    plan.SelectOption(kPKeyOption, kPlanPKey);
     return plan;
 }
 

@@ -26,7 +26,7 @@ protected:
     ScopedEnv env;
     TempDir dir;
     LinkRig rig;
-    CChannelPlan& plan = rig.plan;
+    CPlanDocument& plan = rig.plan;
     TestLinkForm& form = rig.form;
     CLinkExchange& exchange = rig.exchange;
     CManualClock& clock = rig.clock;

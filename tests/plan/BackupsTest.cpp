@@ -211,34 +211,32 @@ TEST(Backups, PruningKeepsTheNewestOfThePatternAndTouchesNothingElse) {
 TEST(Backups, ABackupIsThePlanAsSaveSavesItNamedAfterTheReadAndThePort) {
     FixedZone utc;
     TempDir dir;
-    CChannelPlan plan;
-    CMemoryTable table;
-    COptionPanel panel = COptionPanel::StartUp(plan);
+    CPlanDocument plan;
+    plan.StartUpOptions();
+    CDocumentTable table(plan);
     table.SetCellText(2, kColumnFrequency, "27.1850");
     table.SetCellText(2, kColumnDecode, "[008]  88.5");
     table.SetCellText(3, kColumnScan, "N");
-    panel.Select(kPKeyOption, 13);
-    const auto before = plan.m_ChannelBlock;
+    plan.SelectOption(kPKeyOption, 13);
+    const auto before = plan.Options();
     for (int i = 0; i < 200; ++i) // older backups: the oldest goes
         Touch(dir / NameAt(-1000 + i));
 
     const std::time_t when = 1704164645; // 2024-01-02 03:04:05 UTC
-    const BackupResult saved = SaveBackup(dir.Path(), plan, table, panel, when, 3);
+    const BackupResult saved = SaveBackup(dir.Path(), plan, when, 3);
     ASSERT_TRUE(saved.Ok()) << saved.problem;
     EXPECT_EQ(saved.path, dir / "20240102-030405-COM3.mrl");
-    EXPECT_EQ(plan.m_ChannelBlock, before) << "the plan read stays as it is";
+    EXPECT_EQ(plan.Options(), before) << "the plan read stays as it is";
     EXPECT_EQ(Names(dir.Path()).size(), 200u);
     EXPECT_FALSE(fs::exists(dir / NameAt(-1000)));
 
-    CChannelPlan opened;
-    CMemoryTable openedTable;
-    CPanelForm form;
-    form.panel = COptionPanel::StartUp(opened);
-    ASSERT_TRUE(OpenPlanFile(saved.path, opened, form.panel, openedTable, form).Ok());
+    CPlanDocument opened;
+    CDocumentTable openedTable(opened);
+    ASSERT_TRUE(OpenPlanFile(saved.path, opened).Ok());
     for (int row = 1; row <= kChannelCount; ++row)
         for (int column = kColumnFrequency; column <= kColumnScan; ++column)
             EXPECT_EQ(openedTable.CellText(row, column), table.CellText(row, column));
-    EXPECT_EQ(form.panel.selection[kPKeyOption], 13);
+    EXPECT_EQ(opened.Options().selection[kPKeyOption], 13);
 }
 
 // A clock set back (a machine without a battery-backed clock, a wrong date fixed later) names
@@ -248,10 +246,7 @@ TEST(Backups, ABackupNamedOlderThanAFullFolderIsKept) {
     TempDir dir;
     for (int i = 0; i < 200; ++i)
         Touch(dir / NameAt(365 * 24 * 60 * 60 + i));
-    CChannelPlan plan;
-    CMemoryTable table;
-    const BackupResult saved =
-        SaveBackup(dir.Path(), plan, table, COptionPanel::StartUp(plan), 1704164645, 2);
+    const BackupResult saved = SaveBackup(dir.Path(), CPlanDocument(), 1704164645, 2);
     ASSERT_TRUE(saved.Ok()) << saved.problem;
     EXPECT_TRUE(fs::exists(saved.path)) << saved.path;
     EXPECT_EQ(Names(dir.Path()).size(), 200u);
@@ -262,10 +257,7 @@ TEST(Backups, ABackupThatCannotBeWrittenSaysWhy) {
     FixedZone utc;
     TempDir dir;
     Touch(dir / "file");
-    CChannelPlan plan;
-    CMemoryTable table;
-    const BackupResult failed =
-        SaveBackup(dir / "file", plan, table, COptionPanel::StartUp(plan), 1704164645, 1);
+    const BackupResult failed = SaveBackup(dir / "file", CPlanDocument(), 1704164645, 1);
     EXPECT_FALSE(failed.Ok());
     EXPECT_EQ(failed.problem,
               dir / "file/20240102-030405-COM1.mrl: Can't make file. (Not a directory)");

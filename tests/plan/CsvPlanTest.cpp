@@ -1,12 +1,13 @@
 #include "plan/CsvPlan.h"
 #include "plan/ChannelTableLayout.h"
-#include "plan/OptionPanel.h"
 #include "plan/ValueTables.h"
+#include "tests/support/MemoryTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace merlin;
+using merlin::test::CMemoryTable;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -291,20 +292,16 @@ TEST(CsvPlan, TheTableGoesOutAsItWouldBeWritten) {
 }
 
 TEST(CsvPlan, ImportReplacesEveryChannelAndKeepsTheRestOfThePlan) {
-    CChannelPlan plan;
-    CMemoryTable table;
-    CPanelForm form;
-    form.panel = COptionPanel::StartUp(plan);
-    for (int k = 0; k < kChannelCount; ++k) {
-        auto r = plan.Record(k);
-        std::fill(r.begin(), r.end(), std::uint8_t{0x5A}); // a base plan's records
-    }
-    plan.m_freqencyAdjust = 99;
+    CPlanDocument plan;
+    CDocumentTable table(plan);
+    for (int k = 0; k < kChannelCount; ++k) // a base plan's records
+        plan.SetCarried(k, CarriedBytes{0x5A, {0x5A, 0x5A, 0x5A, 0x5A}});
+    plan.SetAdjust(kAdjustFrequency, 99);
     plan.m_SystemBlock[3] = 7;
 
     CsvChannels channels;
     channels[1] = CsvChannel{1, Word("27.185"), 8, 9, false};
-    ImportChannels(channels, plan, table, form);
+    ImportChannels(channels, plan);
 
     EXPECT_EQ(table.CellText(2, kColumnFrequency), "27.1850");
     EXPECT_EQ(table.CellText(2, kColumnDecode), "[008]  88.5");
@@ -316,9 +313,9 @@ TEST(CsvPlan, ImportReplacesEveryChannelAndKeepsTheRestOfThePlan) {
         EXPECT_EQ(table.CellText(row, kColumnEncode), "None") << row;
         EXPECT_EQ(table.CellText(row, kColumnScan), "Y") << row;
     }
-    const auto r = plan.Record(1);
-    EXPECT_EQ(std::vector<std::uint8_t>(r.begin(), r.end()),
+    const ChannelBlock block = EncodeChannelBlock(plan);
+    EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 11, block.begin() + 22),
               (std::vector<std::uint8_t>{2, 0x15, 0x3D, 0x10, 0x5A, 8, 9, 0x5A, 0x5A, 0x5A, 0x5A}));
-    EXPECT_EQ(plan.m_freqencyAdjust, 99u);
+    EXPECT_EQ(plan.Options().adjust[kAdjustFrequency], 99u);
     EXPECT_EQ(plan.m_SystemBlock[3], 7);
 }

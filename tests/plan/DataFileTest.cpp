@@ -73,20 +73,11 @@ private:
 
 // The form as it stands after start-up.
 struct Form {
-    CChannelPlan plan;
-    CMemoryTable table;
-    CPanelForm form;
-    Form() {
-        form.panel = COptionPanel::StartUp(plan);
-        form.panel.Take(plan);
-    }
-    DataFileResult Save(const fs::path& p) {
-        plan.StoreTable(table, form);
-        return SavePlanFile(p, plan, form.panel);
-    }
-    DataFileResult Open(const fs::path& p) {
-        return OpenPlanFile(p, plan, form.panel, table, form);
-    }
+    CPlanDocument plan;
+    CDocumentTable table{plan};
+    Form() { plan.StartUpOptions(); }
+    DataFileResult Save(const fs::path& p) { return SavePlanFile(p, plan); }
+    DataFileResult Open(const fs::path& p) { return OpenPlanFile(p, plan); }
 };
 
 struct DataFile : ::testing::Test {
@@ -144,25 +135,25 @@ TEST_F(DataFile, SaveThenOpenRestoresEverything) {
     a.table.SetCellText(3, kColumnFrequency, "29.9950");
     a.table.SetCellText(3, kColumnDecode, "[012] 100.0");
     a.table.SetCellText(3, kColumnScan, "N");
-    a.form.panel.Select(5, 3); // control 1009
-    a.form.panel.Select(kPKeyOption, 17);
-    a.form.panel.adjust = {255, 7, 200, 0};
-    a.form.panel.optionFlags = {true, false, true, false, true, true};
+    a.plan.SelectOption(5, 3); // control 1009
+    a.plan.SelectOption(kPKeyOption, 17);
+    a.plan.MutableOptions().adjust = {255, 7, 200, 0};
+    a.plan.SetFlags({true, false, true, false, true, true});
     a.plan.m_SystemBlock[7] = 0x42;
     a.plan.m_ToneFreqA = 123.25;
     ASSERT_TRUE(a.Save(dir / "plan.mrl").Ok());
-    EXPECT_EQ(a.plan.m_OptionSel[5], 3);
+    EXPECT_EQ(a.plan.Options().saved[5], 3);
     EXPECT_EQ(a.plan.m_FileName, "");
 
     Form b;
     ASSERT_TRUE(b.Open(dir / "plan.mrl").Ok());
     EXPECT_EQ(b.plan.m_FileName, "plan.mrl");
-    EXPECT_EQ(b.form.panel.selection, a.form.panel.selection);
-    EXPECT_EQ(b.form.panel.adjust, a.form.panel.adjust);
-    EXPECT_EQ(b.form.panel.optionFlags, a.form.panel.optionFlags);
+    EXPECT_EQ(b.plan.Options().selection, a.plan.Options().selection);
+    EXPECT_EQ(b.plan.Options().adjust, a.plan.Options().adjust);
+    EXPECT_EQ(b.plan.Options().flags, a.plan.Options().flags);
     EXPECT_EQ(b.plan.m_SystemBlock, a.plan.m_SystemBlock);
     EXPECT_EQ(b.plan.m_ToneFreqA, 123.25);
-    EXPECT_EQ(b.plan.m_OptionSel, a.plan.m_OptionSel);
+    EXPECT_EQ(b.plan.Options().saved, a.plan.Options().saved);
     for (int row = 1; row <= 10; ++row)
         for (int col = kColumnFrequency; col <= kColumnScan; ++col)
             EXPECT_EQ(b.table.CellText(row, col), a.table.CellText(row, col)) << row << col;
@@ -199,12 +190,13 @@ TEST_F(DataFile, ShortFileReadsAsFarAsItGoes) {
     WriteAll(dir / "short.mrl", b);
 
     Form f;
-    f.plan.Record(1)[ChannelRecord::kFreqHigh] = 0x15; // second record before the Open
-    f.plan.Record(1)[ChannelRecord::kFreqLow] = 0x18;
+    f.plan.SetWord(1, FrequencyWord{0x1518}); // second record before the Open
+    f.plan.SetDecode(1, 7);
     ASSERT_TRUE(f.Open(dir / "short.mrl").Ok());
     EXPECT_EQ(f.table.CellText(1, kColumnFrequency), "27.0000");
-    EXPECT_EQ(f.plan.Record(1)[ChannelRecord::kFreqHigh], 0xFF); // bytes 1..4 were in the file
-    EXPECT_EQ(f.plan.m_ToneFreqB, 321.7);                        // not in the file
+    EXPECT_TRUE(f.plan.Row(1).word.IsEmpty()); // bytes 1..4 were in the file
+    EXPECT_EQ(f.plan.Row(1).decode, 7);        // byte 5 was not
+    EXPECT_EQ(f.plan.m_ToneFreqB, 321.7);      // not in the file
 }
 
 TEST_F(DataFile, RejectsWhatIsNotADataFile) {

@@ -1,6 +1,5 @@
 #include "plan/PlanCompare.h"
-#include "plan/ChannelPlan.h"
-#include "plan/ChannelTableLayout.h"
+#include "plan/PlanDocument.h"
 #include "plan/ValueTables.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +9,8 @@ using namespace merlin;
 using ::testing::ElementsAre;
 
 TEST(ComparePlans, OneLinePerDifferenceNamingTheChannelAndBothSides) {
-    CMemoryTable radio, file;
+    CPlanDocument radio, file;
+    CDocumentTable radioTable(radio), fileTable(file);
     const struct {
         int row, column;
         const char *radio, *file;
@@ -24,18 +24,31 @@ TEST(ComparePlans, OneLinePerDifferenceNamingTheChannelAndBothSides) {
         {10, kColumnScan, "Y", "N"},
     };
     for (const auto& c : cells) {
-        radio.SetCellText(c.row, c.column, c.radio);
-        file.SetCellText(c.row, c.column, c.file);
+        radioTable.SetCellText(c.row, c.column, c.radio);
+        fileTable.SetCellText(c.row, c.column, c.file);
     }
-    EXPECT_THAT(ComparePlans({radio, kPKeyNewPlan, 0, "radio"}, {file, 0, kNoSelection, "file"}),
+    radio.SelectOption(kPKeyOption, kPKeyNewPlan);
+    file.SelectOption(kPKeyOption, 0);
+    file.SetModel(kNoSelection);
+    EXPECT_THAT(ComparePlans({radio, "radio"}, {file, "file"}),
                 ElementsAre("P0 FREQUENCY empty (radio) 26.3000 (file)",
                             "P3 FREQUENCY 27.0000 (radio) 27.0050 (file)",
                             "P5 DECODE 88.5 (radio) None (file)",
                             "P6 ENCODE unknown (radio) None (file)", "P9 SCAN Y (radio) N (file)",
                             "PKEY SCRAMBLE (radio) OFF (file)",
                             "MODEL ZEN446PMR (radio) none (file)"));
-    EXPECT_THAT(ComparePlans({radio, -1, 1, "radio"}, {radio, -1, 1, "table"}), ElementsAre());
+    radio.SelectOption(kPKeyOption, -1);
+    radio.SetModel(1);
+    EXPECT_THAT(ComparePlans({radio, "radio"}, {radio, "table"}), ElementsAre());
+    CPlanDocument table = radio;
+    table.SelectOption(kPKeyOption, 2);
+    table.SetModel(0);
     EXPECT_THAT(
-        ComparePlans({radio, -1, 1, "radio"}, {radio, 2, 0, "table"}),
+        ComparePlans({radio, "radio"}, {table, "table"}),
+        ElementsAre("PKEY none (radio) TX TONE (table)", "MODEL #1 (radio) ZEN446PMR (table)"));
+    // A word of 0 shows "0.0000" and stores as an empty channel.
+    radio.SetWord(0, FrequencyWord{0});
+    EXPECT_THAT(
+        ComparePlans({radio, "radio"}, {table, "table"}),
         ElementsAre("PKEY none (radio) TX TONE (table)", "MODEL #1 (radio) ZEN446PMR (table)"));
 }

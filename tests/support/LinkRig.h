@@ -35,7 +35,7 @@ struct LinkRig {
     CEventLoop loop;
     CManualClock clock;
     CSimulatedRadio line{clock};
-    CChannelPlan plan;
+    CPlanDocument plan;
     TestLinkForm form{plan};
     CLinkExchange exchange;
 };

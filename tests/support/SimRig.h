@@ -40,7 +40,7 @@ struct SimRig {
     CEventLoop loop;
     CRealClock clock{loop};
     CSerialLink port;
-    CChannelPlan plan;
+    CPlanDocument plan;
     TestLinkForm form{plan};
     std::unique_ptr<CLinkExchange> exchange;
 };

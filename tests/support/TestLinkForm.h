@@ -9,7 +9,7 @@
 namespace merlin::test {
 
 struct TestLinkForm : CHeadlessForm {
-    explicit TestLinkForm(CChannelPlan& p) : CHeadlessForm(p) {}
+    explicit TestLinkForm(CPlanDocument& p) : CHeadlessForm(p) {}
 
     IPrompt& Prompt() override { return prompt; }
     long Count(std::string_view text) const {

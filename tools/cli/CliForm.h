@@ -34,7 +34,7 @@ private:
 class CCliForm : public CHeadlessForm {
 public:
     // Started up as the window's form starts, its controls taken into the plan.
-    explicit CCliForm(CChannelPlan& p) : CHeadlessForm(p) { (void)panel.Take(p); }
+    explicit CCliForm(CPlanDocument& p) : CHeadlessForm(p) {}
 
     void SetProgressPos(int position) override;
     void ReportProblem(std::string_view text) override;

@@ -23,12 +23,12 @@ std::string Quoted(const std::string& path) {
 int RunExport(const std::string& planPath, const std::string& csvPath, bool force) {
     if (const auto refusal = SaveRefusal(csvPath, force))
         return Fail(*refusal);
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm form(plan);
-    const DataFileResult opened = OpenPlanFile(planPath, plan, form.panel, form.table, form);
+    const DataFileResult opened = OpenPlanFile(planPath, plan);
     if (!opened.Ok())
         return Fail(opened.Diagnostic(plan.m_FileName));
-    const CsvRead channels = ChannelsOfTable(form.table);
+    const CsvRead channels = ChannelsOfPlan(plan);
     if (!channels.Ok())
         return Fail(CsvRefusal(Quoted(planPath) + " was not exported:", channels.problems));
     const DataFileResult written = WriteCsvFile(csvPath, WriteCsvPlan(channels.channels));
@@ -51,18 +51,17 @@ int RunImport(const std::string& csvPath, const std::string& planPath,
     if (!list.Ok())
         return Fail(CsvRefusal(heading, list.problems));
 
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm form(plan);
     if (basePath) {
-        const DataFileResult opened = OpenPlanFile(*basePath, plan, form.panel, form.table, form);
+        const DataFileResult opened = OpenPlanFile(*basePath, plan);
         if (!opened.Ok())
             return Fail(opened.Diagnostic(plan.m_FileName));
     } else {
-        NewPlan(plan, form.table, form);
+        NewPlan(plan);
     }
-    ImportChannels(list.channels, plan, form.table, form);
-    plan.StoreTable(form.table, form);
-    return SaveAs(planPath, force, plan, form.panel);
+    ImportChannels(list.channels, plan);
+    return SaveAs(planPath, force, plan);
 }
 
 } // namespace merlin

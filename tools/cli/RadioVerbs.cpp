@@ -40,7 +40,7 @@ struct Outcome {
 };
 
 struct CRadioSession {
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm form{plan};
     CEventLoop loop;
     CRealClock clock{loop};
@@ -89,12 +89,10 @@ struct CRadioSession {
     // The plan as read: a copy in the backup folder, which never fails the read, then saved as
     // the window's Save saves it.
     std::optional<std::string> SaveRead(const std::string& path, bool force) {
-        const BackupResult backup =
-            BackUpRead(plan, form.table, form.panel, exchange.ComPort() + 1);
+        const BackupResult backup = BackUpRead(plan, exchange.ComPort() + 1);
         if (!backup.Ok())
             PrintLine(form.prompt.label, "merlin-cli: " + BackupFailure(backup.problem));
-        plan.StoreTable(form.table, form);
-        return SaveProblem(path, force, form.plan, form.panel);
+        return SaveProblem(path, force, plan);
     }
 };
 
@@ -155,22 +153,18 @@ bool IsFolder(const std::string& path) {
 
 // The data file a verify compares the radio with, opened before the radio is talked to.
 struct COpenedPlan {
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm form{plan};
     DataFileResult result;
 
-    explicit COpenedPlan(const std::string& path)
-        : result(OpenPlanFile(path, plan, form.panel, form.table, form)) {
+    explicit COpenedPlan(const std::string& path) : result(OpenPlanFile(path, plan)) {
         if (!result.Ok())
             std::cerr << result.Diagnostic(plan.m_FileName) << '\n';
     }
 };
 
 std::vector<std::string> Differences(const CRadioSession& radio, const COpenedPlan& file) {
-    return ComparePlans(
-        {radio.form.table, radio.form.panel.selection[kPKeyOption], radio.plan.m_ModelIndex,
-         "radio"},
-        {file.form.table, file.form.panel.selection[kPKeyOption], file.plan.m_ModelIndex, "file"});
+    return ComparePlans({radio.plan, "radio"}, {file.plan, "file"});
 }
 
 // Prints a line per difference between the radio just read and the file: 0 when there is none.
@@ -262,7 +256,7 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
 
 int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
     CRadioSession s(port);
-    const DataFileResult r = OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
+    const DataFileResult r = OpenPlanFile(path, s.plan);
     if (!r.Ok()) {
         std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
         return 1;
@@ -355,9 +349,9 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool ve
         return 1;
     {
         // One look at the file first, so that a bad one is told once, not once per port.
-        CChannelPlan plan;
+        CPlanDocument plan;
         CCliForm form(plan);
-        const DataFileResult r = OpenPlanFile(path, form.plan, form.panel, form.table, form);
+        const DataFileResult r = OpenPlanFile(path, plan);
         if (!r.Ok()) {
             std::cerr << r.Diagnostic(plan.m_FileName) << '\n';
             return 1;
@@ -365,8 +359,7 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool ve
     }
     const auto outcomes = OnEachPort(ports, [&](std::size_t i) {
         CRadioSession s(ports[i], ComName(ports[i]) + ": ");
-        const DataFileResult r =
-            OpenPlanFile(path, s.form.plan, s.form.panel, s.form.table, s.form);
+        const DataFileResult r = OpenPlanFile(path, s.plan);
         if (!r.Ok())
             return s.Fail(r.Diagnostic(s.plan.m_FileName));
         s.exchange.OnWriteToRadio();

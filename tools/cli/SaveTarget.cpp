@@ -23,18 +23,17 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
     return "merlin-cli: " + path + " exists; use --force to replace it";
 }
 
-std::optional<std::string> SaveProblem(const std::string& path, bool force, CChannelPlan& plan,
-                                       const COptionPanel& panel) {
+std::optional<std::string> SaveProblem(const std::string& path, bool force, CPlanDocument& plan) {
     if (auto refusal = SaveRefusal(path, force))
         return refusal;
-    const DataFileResult r = SavePlanFile(path, plan, panel);
+    const DataFileResult r = SavePlanFile(path, plan);
     if (!r.Ok())
         return r.Diagnostic(FileNameOf(path));
     return std::nullopt;
 }
 
-int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel) {
-    if (const auto problem = SaveProblem(path, force, plan, panel)) {
+int SaveAs(const std::string& path, bool force, CPlanDocument& plan) {
+    if (const auto problem = SaveProblem(path, force, plan)) {
         std::cerr << *problem << '\n';
         return 1;
     }

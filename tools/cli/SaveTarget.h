@@ -2,8 +2,7 @@
 // Where merlin-cli may save a data file: a file already at the path is replaced only when the
 // user asked for it.
 
-#include "plan/ChannelPlan.h"
-#include "plan/OptionPanel.h"
+#include "plan/PlanDocument.h"
 
 #include <optional>
 #include <string>
@@ -18,9 +17,8 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force);
 
 // Checks the path as above, then saves as Save does. Why it did not save, as the line to print;
 // nothing when it saved.
-std::optional<std::string> SaveProblem(const std::string& path, bool force, CChannelPlan& plan,
-                                       const COptionPanel& panel);
+std::optional<std::string> SaveProblem(const std::string& path, bool force, CPlanDocument& plan);
 // The same, printing the line. The process's exit status.
-int SaveAs(const std::string& path, bool force, CChannelPlan& plan, const COptionPanel& panel);
+int SaveAs(const std::string& path, bool force, CPlanDocument& plan);
 
 } // namespace merlin

@@ -25,28 +25,26 @@ int Fail(const std::string& message) {
 }
 
 int RunNew(const std::string& path, bool force) {
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm f(plan);
-    plan.StoreTable(f.table, f);
-    return SaveAs(path, force, plan, f.panel);
+    return SaveAs(path, force, plan);
 }
 
 int RunShow(const std::string& path) {
-    CChannelPlan plan;
+    CPlanDocument plan;
     CCliForm f(plan);
-    const DataFileResult r = OpenPlanFile(path, plan, f.panel, f.table, f);
+    const DataFileResult r = OpenPlanFile(path, plan);
     if (!r.Ok())
-        return Fail(r.Diagnostic(f.plan.m_FileName));
+        return Fail(r.Diagnostic(plan.m_FileName));
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
         std::cout << f.table.CellText(row, kColumnCh);
         for (int col = kColumnFrequency; col <= kColumnScan; ++col)
             std::cout << '\t' << f.table.CellText(row, col);
         std::cout << '\n';
     }
-    const auto& panel = f.panel;
-    std::cout << "PKEY\t" << LabelOf(PKeyFunctions, panel.selection[kPKeyOption]).value_or("")
-              << '\n';
-    std::cout << "MODEL\t" << LabelOf(ModelList, panel.model).value_or("") << '\n';
+    std::cout << "PKEY\t"
+              << LabelOf(PKeyFunctions, plan.Options().selection[kPKeyOption]).value_or("") << '\n';
+    std::cout << "MODEL\t" << LabelOf(ModelList, plan.ModelSelection()).value_or("") << '\n';
     return 0;
 }
 

@@ -55,8 +55,8 @@ std::vector<std::uint8_t> CRadioModel::Record(int channel) const {
                                    c.decode,
                                    model,
                                    c.encode,
-                                   0,
-                                   0};
+                                   c.unused[0],
+                                   c.unused[1]};
     r.push_back(CheckByte(r.data(), r.size()));
     return r;
 }
@@ -160,18 +160,17 @@ std::optional<CRadioModel::Answer> CRadioModel::Feed(std::uint8_t b) {
     return std::nullopt;
 }
 
-void CRadioModel::LoadPlan(const CChannelPlan& plan, std::uint8_t pkeyIndex) {
+void CRadioModel::LoadPlan(const CPlanDocument& plan) {
     for (int k = 0; k < kChannelCount; ++k) {
-        const auto* r = &plan.m_ChannelBlock[static_cast<std::size_t>(k) * ChannelRecord::kSize];
+        const ChannelRow& row = plan.Row(k);
         auto& c = channels[static_cast<std::size_t>(k)];
-        c.word = static_cast<std::uint16_t>(r[ChannelRecord::kFreqHigh] << 8 |
-                                            r[ChannelRecord::kFreqLow]);
-        c.scan = (r[ChannelRecord::kFlags] & ChannelRecord::kScanSkip) == 0;
-        c.decode = r[ChannelRecord::kDecode];
-        c.encode = r[ChannelRecord::kEncode];
+        c.word = row.word.value;
+        c.scan = row.scan;
+        c.decode = row.decode;
+        c.encode = row.encode;
     }
-    pkey = pkeyIndex;
-    model = plan.m_ModelIndex;
+    pkey = plan.SelectionByte(kPKeyOption);
+    model = plan.Options().model;
 }
 
 std::string CRadioModel::DumpText() const {

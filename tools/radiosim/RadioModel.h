@@ -2,7 +2,7 @@
 // The radio as the programming protocol sees it: ten channels, the P-key function and the
 // model, and the radio's side of the read and write exchanges, one received byte at a time.
 
-#include "plan/ChannelPlan.h"
+#include "plan/PlanDocument.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +17,7 @@ struct SimChannel {
     std::uint8_t decode = 0;
     std::uint8_t encode = 0;
     bool scan = true;
+    std::array<std::uint8_t, 2> unused{}; // record bytes 8 and 9, which a read stores unlooked-at
 };
 
 class CRadioModel {
@@ -37,8 +38,8 @@ public:
     // True once after each write whose closing 0xAA arrived.
     bool TakeWriteCompleted();
 
-    // Takes the channels, P-key and model of a data file (the plan's stored layout).
-    void LoadPlan(const CChannelPlan& plan, std::uint8_t pkey);
+    // Takes the channels, P-key and model of a plan, as a data file stores them.
+    void LoadPlan(const CPlanDocument& plan);
     // The channels as `merlin-cli show` prints a plan.
     std::string DumpText() const;
 

@@ -136,14 +136,14 @@ void Dump(const std::string& path, const CRadioModel& radio) {
 int Run(const Options& o) {
     CRadioModel radio;
     if (!o.data.empty()) {
-        CChannelPlan plan;
-        COptionPanel panel = COptionPanel::StartUp(plan);
-        const DataFileResult r = ReadDataFile(o.data, plan, panel);
+        CPlanDocument plan;
+        plan.StartUpOptions();
+        const DataFileResult r = ReadDataFile(o.data, plan);
         if (!r.Ok()) {
             std::cerr << "merlin-radiosim: " << r.Diagnostic(FileNameOf(o.data)) << '\n';
             return 1;
         }
-        radio.LoadPlan(plan, panel.SelectionByte(kPKeyOption));
+        radio.LoadPlan(plan);
     }
     CPty pty;
     if (!pty.Open(o.link))
