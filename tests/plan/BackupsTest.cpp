@@ -306,11 +306,11 @@ TEST(Backups, ABackupFollowsNoLinkAndReplacesNothingButTakesTheNextFreeName) {
     const std::string taken = "20240102-030405-COM1.mrl";
     fs::create_symlink(dir / "secret", backups + "/" + taken);
     fs::create_symlink(dir / "gone", backups + "/20240102-030405-COM1-2.mrl");
-    CChannelPlan plan;
-    CMemoryTable table;
+    CPlanDocument plan;
+    plan.StartUpOptions();
+    CDocumentTable table(plan);
     table.SetCellText(1, kColumnFrequency, "27.1850");
-    const BackupResult saved =
-        SaveBackup(backups, plan, table, COptionPanel::StartUp(plan), 1704164645, 1);
+    const BackupResult saved = SaveBackup(backups, plan, 1704164645, 1);
     ASSERT_TRUE(saved.Ok()) << saved.problem;
     EXPECT_EQ(saved.path, backups + "/20240102-030405-COM1-3.mrl");
     std::ifstream secret(dir / "secret");
@@ -318,11 +318,9 @@ TEST(Backups, ABackupFollowsNoLinkAndReplacesNothingButTakesTheNextFreeName) {
     EXPECT_FALSE(fs::exists(dir / "gone"));
     EXPECT_EQ(Names(backups).size(), 3u);
 
-    CChannelPlan opened;
-    CMemoryTable openedTable;
-    CPanelForm form;
-    form.panel = COptionPanel::StartUp(opened);
-    ASSERT_TRUE(OpenPlanFile(saved.path, opened, form.panel, openedTable, form).Ok());
+    CPlanDocument opened;
+    CDocumentTable openedTable(opened);
+    ASSERT_TRUE(OpenPlanFile(saved.path, opened).Ok());
     EXPECT_EQ(openedTable.CellText(1, kColumnFrequency), "27.1850");
 }
 
@@ -331,15 +329,14 @@ TEST(Backups, ABackupFollowsNoLinkAndReplacesNothingButTakesTheNextFreeName) {
 TEST(Backups, AFolderOthersMayWriteToOrOfAnotherUserIsRefused) {
     FixedZone utc;
     TempDir dir;
-    CChannelPlan plan;
-    CMemoryTable table;
-    const COptionPanel panel = COptionPanel::StartUp(plan);
+    CPlanDocument plan;
+    plan.StartUpOptions();
     for (const mode_t mode : {0777, 0770, 0703, 01777}) {
         SCOPED_TRACE(mode);
         const std::string folder = dir / ("open" + std::to_string(mode));
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
         ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
-        const BackupResult refused = SaveBackup(folder, plan, table, panel, 1704164645, 1);
+        const BackupResult refused = SaveBackup(folder, plan, 1704164645, 1);
         EXPECT_EQ(BackupFailure(refused.problem),
                   "Backup not saved: " + folder + " is writable by other users");
         EXPECT_TRUE(Names(folder).empty());
@@ -356,13 +353,12 @@ TEST(Backups, AFolderOthersMayWriteToOrOfAnotherUserIsRefused) {
     // one's own, which works until others may write to it.
     GiveToUnprivileged(dir.Path());
     RunUnprivileged(dir.Path(), [&] {
-        EXPECT_EQ(SaveBackup("/", plan, table, panel, 1704164645, 1).problem,
-                  "/ belongs to another user");
+        EXPECT_EQ(SaveBackup("/", plan, 1704164645, 1).problem, "/ belongs to another user");
         const std::string own = dir / "own";
         ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
-        EXPECT_TRUE(SaveBackup(own, plan, table, panel, 1704164645, 1).Ok());
+        EXPECT_TRUE(SaveBackup(own, plan, 1704164645, 1).Ok());
         ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
-        EXPECT_EQ(SaveBackup(own, plan, table, panel, 1704164646, 1).problem,
+        EXPECT_EQ(SaveBackup(own, plan, 1704164646, 1).problem,
                   own + " is writable by other users");
         EXPECT_EQ(Names(own).size(), 1u);
     });
@@ -371,7 +367,7 @@ TEST(Backups, AFolderOthersMayWriteToOrOfAnotherUserIsRefused) {
         ASSERT_EQ(::mkdir(theirs.c_str(), 0700), 0);
         const UnprivilegedUser nobody;
         ASSERT_EQ(::chown(theirs.c_str(), nobody.uid, nobody.gid), 0);
-        EXPECT_EQ(SaveBackup(theirs, plan, table, panel, 1704164645, 1).problem,
+        EXPECT_EQ(SaveBackup(theirs, plan, 1704164645, 1).problem,
                   theirs + " belongs to another user");
         EXPECT_TRUE(Names(theirs).empty());
     }
