@@ -113,6 +113,15 @@ check "write --verify with two ports reads each radio back and says so on its li
     '$cli' write '$dir/a.mrl' --verify --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
     [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE, verified\nCOM2\t%s\tDOWNLOAD COMPLETE, verified' '$dir/radio1' '$dir/radio2')\" ] || { cat '$dir/out' '$dir/err'; false; }"
 check "a port given twice is refused" bash -c "! '$cli' write '$dir/a.mrl' --port 1 --port 1 2>'$dir/err' && [ \"\$(cat '$dir/err')\" = 'merlin-cli: --port 1 is given twice' ]"
+# Port indexes are decimal: read as CLI11 reads numbers, 0x1 would be COM2, the radio here.
+for value in 0x1 0b1 +1 ' 1' abc; do
+    check "read --port '$value' is refused as no decimal number and reads nothing" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio1' '$cli' read --port '$value' '$dir/hex.mrl' 2>'$dir/err' &&
+        grep -qx -- '--port: Value $value is not a decimal number' '$dir/err' && [ ! -e '$dir/hex.mrl' ] || { cat '$dir/err'; false; }"
+    check "verify --port '$value' is refused as no decimal number" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio1' '$cli' verify --port '$value' '$dir/a.mrl' >'$dir/out' 2>'$dir/err' &&
+        grep -qx -- '--port: Value $value is not a decimal number' '$dir/err' && [ ! -s '$dir/out' ] || { cat '$dir/err'; false; }"
+done
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

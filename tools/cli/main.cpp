@@ -9,6 +9,7 @@
 #include "plan/ValueTables.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -50,11 +51,22 @@ int RunShow(const std::string& path) {
     return 0;
 }
 
+// CLI11 alone also reads 0x1, 0b1, " 2" or "+1" as numbers: a port index is plain decimal digits.
+const CLI::Validator kDecimal(
+    [](const std::string& text) {
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        return digits ? std::string() : "Value " + text + " is not a decimal number";
+    },
+    "");
+
 // Repeatable, one index each time: a value after it is never taken for a second index.
 void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
     cmd.add_option("--port", ports,
                    "zero-based port index to use instead of the configured one; given several "
                    "times, one radio on each port, all at once")
+        ->check(kDecimal)
         ->check(CLI::Range(0, 255))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -62,6 +74,7 @@ void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
 
 void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
     cmd.add_option("--port", port, "zero-based port index to use instead of the configured one")
+        ->check(kDecimal)
         ->check(CLI::Range(0, 255));
 }
 
