@@ -85,6 +85,7 @@ for verb in read write; do
     report "$verb" --late 1
 done
 report read --split 4
+report read --stray-closing 9
 report read --hangup 6
 report write --hangup 5
 

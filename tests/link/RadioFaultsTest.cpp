@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout},
         FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout},
         FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout},
+        // A lone 0x0B, the closing burst's first byte, before record 3's acknowledgement.
+        FaultCase{"LoneClosingByteMidRead", At(&F::strayClosing, 9), false, false,
+                  LinkText::kTimeout},
         FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout},
         FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout},
         FaultCase{"ChatteringLineRead", Chatter(), false, false, LinkText::kTimeout, true},
