@@ -58,13 +58,13 @@ void CChannelPlan::LoadTable(bool newPlan, IChannelTable& table, IPlanForm& form
         const auto word =
             FrequencyWord::FromBytes(r[ChannelRecord::kFreqHigh], r[ChannelRecord::kFreqLow]);
         table.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
-        if (m_ModelIndex == 0 || m_ModelIndex == 1) {
-            table.SetCellText(row, kColumnDecode, *LabelOf(ToneLabels, r[ChannelRecord::kDecode]));
-            // An encode index past the list has no label: show none rather than "None", so the
-            // next store keeps it unknown instead of silently turning it into "no tone".
-            table.SetCellText(row, kColumnEncode,
-                              LabelOf(ToneLabels, r[ChannelRecord::kEncode]).value_or(""));
-        }
+        // The tones load whatever the model byte: the model list only shows that byte, and a
+        // table left with the tones it had before would send those, or none, to the radio.
+        table.SetCellText(row, kColumnDecode, *LabelOf(ToneLabels, r[ChannelRecord::kDecode]));
+        // An encode index past the list has no label: show none rather than "None", so the next
+        // store keeps it unknown instead of silently turning it into "no tone".
+        table.SetCellText(row, kColumnEncode,
+                          LabelOf(ToneLabels, r[ChannelRecord::kEncode]).value_or(""));
         const bool skip = (r[ChannelRecord::kFlags] & ChannelRecord::kScanSkip) != 0;
         table.SetCellText(row, kColumnScan, skip ? ScanLabels[1] : ScanLabels[0]);
     }

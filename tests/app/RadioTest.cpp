@@ -152,8 +152,11 @@ TEST_F(SimulatedRadioFixture, AReadAsksAboutUnsavedWorkFirstAndLeavesNoneBehind)
 
 // A radio of a model the list has no entry for: the list shows no selection, yet the model byte
 // and the tones go through Save, New and Open back to the radio as it sent them.
-TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
-    radio.radio.model = 1;
+struct UnlistedModelFixture : SimulatedRadioFixture, ::testing::WithParamInterface<int> {};
+
+TEST_P(UnlistedModelFixture, GoesBackToTheRadioWithItsTones) {
+    const auto model = static_cast<std::uint8_t>(GetParam());
+    radio.radio.model = model;
     const std::string radioPlan = radio.radio.DumpText();
     Activate();
     Read();
@@ -173,9 +176,14 @@ TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
     ASSERT_TRUE(RunLinkUntilMessage("DOWNLOAD COMPLETE"));
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
-    EXPECT_EQ(radio.radio.model, 1);
+    EXPECT_EQ(radio.radio.model, model);
     EXPECT_EQ(radio.radio.DumpText(), radioPlan);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, UnlistedModelFixture, ::testing::Values(1, 2),
+                         [](const auto& model) {
+                             return "ModelByte" + std::to_string(model.param);
+                         });
 
 // A line nobody answers on: a read starts, locks the table and ends with the watchdog.
 struct SilentRadioFixture : AppFixture {

@@ -83,6 +83,23 @@ check "a silent radio fails with the time-out message" bash -c "! '$cli' write -
 start_sim --wrong-check 4
 check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write --port 0 '$dir/a.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
 
+# A radio that reports model byte 2, which the model list has no entry for: its tones go through
+# read, show and write as any radio's do.
+cp "$dir/a.mrl" "$dir/model2.mrl"
+printf '\002' | dd of="$dir/model2.mrl" bs=1 seek=167 conv=notrunc status=none
+"$cli" new "$dir/empty.mrl"
+start_sim --data "$dir/model2.mrl"
+check "read of a radio of model byte 2 keeps the byte, and show shows its tones" bash -c "
+    '$cli' read --force --port 0 '$dir/read2.mrl' 2>/dev/null &&
+    [ \"\$(od -An -tu1 -j167 -N1 '$dir/read2.mrl' | tr -d ' ')\" = 2 ] &&
+    diff <('$cli' show '$dir/read2.mrl') <('$cli' show '$dir/a.mrl' | sed 's/^MODEL\t.*/MODEL\t/')"
+rm -f "$dir/dump.txt"
+start_sim --data "$dir/empty.mrl"
+check "write of that file sends its tones and model byte to an empty radio" bash -c "
+    '$cli' write --port 0 '$dir/read2.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' &&
+    diff '$dir/dump.txt' <('$cli' show '$dir/a.mrl' | sed 's/^MODEL\t.*/MODEL\t/') &&
+    '$cli' verify --port 0 '$dir/read2.mrl' >/dev/null 2>&1"
+
 # Two radios at once, each its own simulator; COM3 is not there.
 "$cli" new "$dir/blank.mrl"
 "$sim" --link "$dir/radio1" --dump "$dir/dump1.txt" >/dev/null & sim1=$!

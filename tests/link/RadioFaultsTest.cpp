@@ -162,12 +162,15 @@ TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
 }
 
 // A radio of a model the list has no entry for: its byte, not the list's empty selection, goes
-// into the file and back to the radio, and with it the tones, which a plan of an unknown model
-// would not show.
-TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
+// into the file and back to the radio, and with it the tones, which Open once loaded only for
+// model bytes 0 and 1.
+class UnlistedModel : public ScriptedLinkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnlistedModel, IsKeptWithTheTonesThroughSaveOpenAndWrite) {
+    const auto model = static_cast<std::uint8_t>(GetParam());
     sim::CRadioModel original;
     original.LoadPlan(RadioPlan(), kPlanPKey);
-    original.model = 1;
+    original.model = model;
     rig.line.radio = original;
     rig.line.SwitchOn();
     exchange.OnReadFromRadio();
@@ -175,7 +178,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kUploadComplete)});
     EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(plan.m_ModelIndex, 1);
+    EXPECT_EQ(plan.m_ModelIndex, model);
 
     const std::string path = dir / "radio.mrl";
     ASSERT_TRUE(plan.StoreTable(form.table, form));
@@ -187,7 +190,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     form.table = CMemoryTable();
     form.panel = COptionPanel::StartUp(plan);
     ASSERT_TRUE(OpenPlanFile(path, plan, form.panel, form.table, form).Ok());
-    EXPECT_EQ(plan.m_ModelIndex, 1);
+    EXPECT_EQ(plan.m_ModelIndex, model);
     EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
     ExpectPlanIn(form.table);
     rig.line.radio = sim::CRadioModel();
@@ -196,9 +199,14 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_TRUE(rig.RunTransfer());
     EXPECT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kDownloadComplete)});
-    EXPECT_EQ(rig.line.radio.model, 1);
+    EXPECT_EQ(rig.line.radio.model, model);
     EXPECT_EQ(rig.line.radio.DumpText(), original.DumpText());
 }
+
+INSTANTIATE_TEST_SUITE_P(Link, UnlistedModel, ::testing::Values(1, 2, 0x7F, 0xFF),
+                         [](const auto& model) {
+                             return "ModelByte" + std::to_string(model.param);
+                         });
 
 // The scripted line's own faults: a device that takes part of what is written and then fails,
 // and one that is unplugged mid-transfer. Both end with the timeout, and the table unlocks.

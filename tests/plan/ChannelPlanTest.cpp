@@ -85,20 +85,26 @@ TEST_F(PlanFixture, CarriedBytesSurviveStore) {
     EXPECT_EQ(RecordBytes(plan, 5), (Bytes{6, 0xFF, 0xFF, 0x00, 0x5A, 0, 0, 1, 2, 3, 4}));
 }
 
-TEST_F(PlanFixture, ModelOutsideListSetsOnlyFrequencyAndScan) {
-    plan.Record(0)[ChannelRecord::kDecode] = 5;
-    plan.Record(0)[ChannelRecord::kEncode] = 200; // no label: shown as nothing, never read past
-    plan.m_ModelIndex = 0xFF;
-    table.SetCellText(1, kColumnDecode, "keep");
-    plan.LoadTable(false, table, form);
-    EXPECT_EQ(table.CellText(1, kColumnDecode), "keep");
-    EXPECT_EQ(form.panel.model, COptionPanel::kNone);
-
-    plan.m_ModelIndex = 1;
-    plan.LoadTable(false, table, form);
-    EXPECT_EQ(table.CellText(1, kColumnDecode), "[005]  79.7");
-    EXPECT_EQ(table.CellText(1, kColumnEncode), "");
-    EXPECT_EQ(plan.Record(0)[ChannelRecord::kEncode], 200);
+// The model list only shows the model byte: the tones load whatever it holds, and a byte the
+// list has no entry for shows no selection.
+TEST_F(PlanFixture, TonesLoadWhateverTheModelByte) {
+    for (const int model : {0, 1, 2, 0x7F, 0xFF}) {
+        SCOPED_TRACE(testing::Message() << "model byte " << model);
+        plan.Record(0)[ChannelRecord::kDecode] = 5;
+        plan.Record(0)[ChannelRecord::kEncode] = 200; // no label: shown as nothing, never read past
+        plan.Record(1)[ChannelRecord::kEncode] = 38;
+        plan.m_ModelIndex = static_cast<std::uint8_t>(model);
+        table.SetCellText(1, kColumnDecode, "left from before");
+        table.SetCellText(2, kColumnEncode, "left from before");
+        plan.LoadTable(false, table, form);
+        EXPECT_EQ(table.CellText(1, kColumnDecode), "[005]  79.7");
+        EXPECT_EQ(table.CellText(1, kColumnEncode), "");
+        EXPECT_EQ(table.CellText(2, kColumnDecode), "None");
+        EXPECT_EQ(table.CellText(2, kColumnEncode), "[038] 250.3");
+        EXPECT_EQ(plan.Record(0)[ChannelRecord::kEncode], 200);
+        EXPECT_EQ(plan.m_ModelIndex, model);
+        EXPECT_EQ(form.panel.model, model == 0 ? 0 : COptionPanel::kNone);
+    }
 }
 
 TEST_F(PlanFixture, StoreTakesFlagsAndAdjustFromTheForm) {
