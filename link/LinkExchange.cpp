@@ -112,6 +112,13 @@ int CLinkExchange::EndLinkExchange() {
     return 0;
 }
 
+void CLinkExchange::EndForExit() {
+    m_clock.KillTimer(kSearchTimerId);
+    m_state.g_bSearching = false;
+    m_state.g_bErrorShown = true;
+    EndLinkExchange();
+}
+
 // The model list only shows the plan's model byte: a byte it has no entry for (a radio's model
 // the list does not name) shows no selection and is kept, for the file and the next write.
 void CLinkExchange::EnableTransferControls(bool enable) {

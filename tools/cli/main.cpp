@@ -2,6 +2,7 @@
 
 #include "CliForm.h"
 #include "CsvVerbs.h"
+#include "Interrupt.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
@@ -10,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -19,6 +21,19 @@
 using namespace merlin;
 
 namespace {
+
+const char* SignalName(int signo) {
+    switch (signo) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
 
 int Fail(const std::string& message) {
     std::cerr << message << '\n';
@@ -197,21 +212,29 @@ int main(int argc, char** argv) {
         return RunNew(newPath, newForce);
     if (*cmdShow)
         return RunShow(showPath);
-    if (*cmdRead)
-        return readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
-                                    : RunRead(readPath, OnePort(readPorts), readForce);
-    if (*cmdWrite)
-        return writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
-                                     : RunWrite(writePath, OnePort(writePorts), writeVerify);
-    if (*cmdVerify)
-        return RunVerify(verifyPath, verifyPort);
     if (*cmdExport)
         return RunExport(exportPlan, exportCsv, exportForce);
     if (*cmdImport)
         return RunImport(importCsv, importPlan, importBase, importForce);
-    if (*cmdSearch)
-        return RunSearch();
     if (*cmdPorts)
         return RunPorts();
-    return 1;
+
+    // The radio verbs hold a port: a signal ends them the way that lets it go.
+    const CCliInterrupt interrupt;
+    int status = 1;
+    if (*cmdRead)
+        status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
+                                      : RunRead(readPath, OnePort(readPorts), readForce);
+    else if (*cmdWrite)
+        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
+                                       : RunWrite(writePath, OnePort(writePorts), writeVerify);
+    else if (*cmdVerify)
+        status = RunVerify(verifyPath, verifyPort);
+    else if (*cmdSearch)
+        status = RunSearch();
+    if (const int signo = interrupt.Signal(); signo != 0) {
+        std::cerr << "merlin-cli: stopped by " << SignalName(signo) << '\n';
+        return 128 + signo;
+    }
+    return status;
 }
