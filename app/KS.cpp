@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/KSView.h"
 #include "app/MainFrm.h"
+#include "link/EndSignals.h"
 #include "plan/FileCommands.h"
 
 #include <QApplication>
@@ -32,6 +33,24 @@ CKSApp::CKSApp(IPrompt* prompt, IFileDialogs* dialogs) {
 
 CKSApp::~CKSApp() {
     delete m_frame.data();
+    m_signalNotifier.reset();
+    m_signals.reset();
+}
+
+void CKSApp::EndOnSignals() {
+    m_signals = std::make_unique<CEndSignals>();
+    if (!m_signals->Ok())
+        return;
+    m_signalNotifier = std::make_unique<QSocketNotifier>(m_signals->Fd(), QSocketNotifier::Read);
+    QObject::connect(m_signalNotifier.get(), &QSocketNotifier::activated, [this] {
+        const int signo = m_signals->Take();
+        if (signo == 0 || m_endSignal != 0)
+            return;
+        m_endSignal = signo;
+        if (CKSView* view = View())
+            view->EndLinkForExit();
+        QCoreApplication::exit(128 + signo);
+    });
 }
 
 CMainFrame* CKSApp::MainFrame() const {

@@ -7,12 +7,14 @@
 #include "app/QtPrompt.h"
 
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStringList>
 
 #include <memory>
 
 namespace merlin {
 
+class CEndSignals;
 class CMainFrame;
 class CKSView;
 class CLinkTransport;
@@ -49,6 +51,12 @@ public:
     bool OnCmdMsg(int id);
     void OnAppAbout();
 
+    // From now on SIGINT, SIGTERM and SIGHUP end the program as the event loop sees them: the
+    // link ends and lets the port go, and the event loops exit with 128 + the signal's number.
+    void EndOnSignals();
+    // The signal that ended the program; 0 while none has come.
+    int EndSignal() const { return m_endSignal; }
+
 private:
     std::unique_ptr<CMessageBoxPrompt> m_boxes;
     std::unique_ptr<CQtFileDialogs> m_qtDialogs;
@@ -58,6 +66,9 @@ private:
     CLinkTransport* m_line = nullptr;
     ILinkClock* m_clock = nullptr;
     QPointer<CMainFrame> m_frame;
+    std::unique_ptr<CEndSignals> m_signals;
+    std::unique_ptr<QSocketNotifier> m_signalNotifier;
+    int m_endSignal = 0;
 };
 
 } // namespace merlin

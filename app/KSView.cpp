@@ -416,6 +416,11 @@ bool CKSView::OnClose() {
     return true;
 }
 
+void CKSView::EndLinkForExit() {
+    ReleaseVerify();
+    m_pLink->EndForExit();
+}
+
 QString CKSView::StatusText() const {
     return m_stcStatus->text();
 }

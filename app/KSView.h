@@ -67,6 +67,9 @@ public:
     void OnChoosePort();
     // The main window is about to close: false when the user keeps it open.
     bool OnClose();
+    // The program ends on a signal: a transfer, search or verify ends where it stands, without a
+    // question, and the port is let go as Close does.
+    void EndLinkForExit();
     // Before the plan is replaced or the window closes: when the table or the options changed
     // since the last New, Open, Save or completed read, the user saves them, discards them or
     // cancels (false: the command goes no further and nothing has changed).

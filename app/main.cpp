@@ -112,14 +112,20 @@ int main(int argc, char** argv) {
     if (!display.HasDisplay())
         return 1;
     merlin::CKSApp ks;
+    // Before the form opens its port, which it keeps open while idle.
+    ks.EndOnSignals();
     FirstPaintProbe* probe = nullptr;
     if (const QString path = qEnvironmentVariable("MERLIN_STARTUP_PROBE"); !path.isEmpty())
         probe = new FirstPaintProbe(path);
     if (!ks.InitInstance(*files))
         return 1;
+    // A signal seen in a message box at start-up has ended its loop already.
+    if (ks.EndSignal() != 0)
+        return 128 + ks.EndSignal();
     if (probe != nullptr) {
         probe->setParent(ks.MainFrame());
         ks.MainFrame()->installEventFilter(probe);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return ks.EndSignal() != 0 ? 128 + ks.EndSignal() : status;
 }

@@ -1,15 +1,19 @@
 // Any sequence of radio bursts, in a read or a write at any step: the exchange never reads or
-// writes out of bounds, never stores outside the channel block, and keeps its lists bounded.
+// writes out of bounds, never stores outside the channel block, and keeps its lists bounded. A
+// read shows "UPLOAD COMPLETE" at most once, and only once ten records have been acknowledged
+// (those before the starting frame count as acknowledged earlier).
 //
 // Input: byte 0 picks the direction and the frame, byte 1 the handshake count, byte 2 the
 // retry allowance, byte 3 how many bytes are outstanding (taken from what follows); then
 // bursts, each a length byte and that many bytes.
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
+#include "link/LinkMessages.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedTransport.h"
 #include "tests/support/TestLinkForm.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace merlin;
@@ -42,12 +46,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < data[3] % 32 && at < size; ++i)
         exchange.m_pSentBytes.push_back(data[at++]);
 
+    const bool reading = exchange.m_nLinkMode == CLinkExchange::kReading;
+    int acknowledged = std::clamp(exchange.m_nFrame - 1, 0, 10);
+
     const auto systemBefore = plan.m_SystemBlock; // the bytes right after the channel block
     while (at < size) {
         const std::size_t length = data[at++];
         for (std::size_t i = 0; i < length && at < size; ++i)
             exchange.m_pComm->m_QueueRead.PutByte(data[at++]);
+        const int frameBefore = exchange.m_nFrame;
+        const long completeBefore = form.Count(LinkText::kUploadComplete);
         exchange.OnLinkData();
+        const long complete = form.Count(LinkText::kUploadComplete);
+        if (complete != completeBefore && (!reading || complete > 1 || acknowledged != 10))
+            std::abort();
+        // The frame moves on by one for each record the radio acknowledges, and starts over
+        // when the read does.
+        if (reading && exchange.m_nFrame == frameBefore + 1 && frameBefore >= 1 &&
+            frameBefore <= 10)
+            ++acknowledged;
+        else if (exchange.m_nFrame < frameBefore)
+            acknowledged = 0;
         if (exchange.m_pRecvBytes.size() > CLinkExchange::kMaxBurst + 1u)
             std::abort();
         if (exchange.m_pComm->m_QueueRead.Count() != 0)

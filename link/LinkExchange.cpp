@@ -106,6 +106,13 @@ int CLinkExchange::EndLinkExchange() {
     return 0;
 }
 
+void CLinkExchange::EndForExit() {
+    m_clock.KillTimer(kSearchTimerId);
+    m_state.g_bSearching = false;
+    m_state.g_bErrorShown = true;
+    EndLinkExchange();
+}
+
 void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.EnableTransferControls(enable);
 }
@@ -251,7 +258,10 @@ void CLinkExchange::TakeBurst() {
     if (m_state.g_bTransferDone)
         return;
     const int closing = m_state.g_nFrameCount + 1;
-    if (m_nLinkMode == kReading && w[0] == closing && m_state.g_nHandshake == 2)
+    // Only the burst after the last record's acknowledgement closes a read: an 11 earlier on
+    // (noise, a record whose first byte flipped) is an unexpected burst like any other.
+    if (m_nLinkMode == kReading && w[0] == closing && m_state.g_nHandshake == 2 &&
+        m_nFrame == closing)
         CompleteRead(w.data());
     if (m_nLinkMode == kWriting && m_state.g_nHandshake == 2) {
         if (m_nFrame == closing) {

@@ -97,6 +97,9 @@ public:
     int OpenLinkPort();
     void CloseLinkPort();
     int EndLinkExchange();
+    // The program is about to end (a signal): a transfer or search in progress ends without a
+    // message and the port is let go as Close does.
+    void EndForExit();
     bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
     static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
         return merlin::CalcCheckByte(bytes, n);

@@ -43,17 +43,19 @@ std::string ComName(int index) {
     return "COM" + std::to_string(index + 1);
 }
 
-int TryOpenPort(const std::string& path) {
+int TryOpenPort(const std::string& path, std::string* busyReason) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    termios tio{};
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
-        error = errno == EWOULDBLOCK ? EBUSY : errno;
-    else if (tcgetattr(fd, &tio) != 0)
-        error = errno;
-    ::close(fd);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        termios tio{};
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+            error = errno == EWOULDBLOCK ? EBUSY : errno;
+        else if (tcgetattr(fd, &tio) != 0)
+            error = errno;
+        ::close(fd);
+    }
+    if (error == EBUSY && busyReason)
+        *busyReason = BusyPortReason(path, fd >= 0);
     return error;
 }
 
@@ -116,7 +118,7 @@ std::vector<PortEntry> ListPorts(const PortRoots& roots) {
         PortEntry entry;
         entry.index = index;
         entry.path = *path;
-        entry.error = TryOpenPort(*path);
+        entry.error = TryOpenPort(*path, &entry.busyReason);
         entry.state = PortStateOf(entry.error);
         entry.device = DescribePortDevice(*path, roots);
         ports.push_back(std::move(entry));
@@ -133,7 +135,7 @@ std::string PortStateText(const PortEntry& entry) {
     case PortState::Refused:
         break;
     }
-    return "cannot open: " + PortErrorReason(entry.error);
+    return "cannot open: " + PortErrorReason(entry.error, entry.busyReason);
 }
 
 std::string PortListLine(const PortEntry& entry) {

@@ -32,14 +32,16 @@ struct PortEntry {
     PortState state = PortState::Missing;
     int error = 0; // errno when it does not open
     PortDevice device;
+    std::string busyReason; // for EBUSY: who keeps the port (see BusyPortReason)
 };
 
 // "COM" and the index + 1.
 std::string ComName(int index);
 
-// 0 when the device opens as the link opens it (exclusively, as a terminal); its errno when not.
-// It is closed again at once and none of its settings change.
-int TryOpenPort(const std::string& path);
+// 0 when the device opens as the link opens it (exclusively, as a terminal); its errno when not,
+// and for EBUSY who keeps the port in busyReason. It is closed again at once and none of its
+// settings change.
+int TryOpenPort(const std::string& path, std::string* busyReason = nullptr);
 PortState PortStateOf(int error);
 
 PortDevice DescribePortDevice(const std::string& path, const PortRoots& roots = {});

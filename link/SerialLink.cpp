@@ -69,6 +69,8 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
     m_bHungUp = false;
     m_bQueueFullShown = false;
     m_nLastError = 0;
+    m_strBusyReason.clear();
+    m_bSettingsSaved = false;
     m_strPortName = path;
     if (baud != 9600) {
         m_nLastError = EINVAL;
@@ -82,8 +84,21 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
     // Non-blocking so that opening a real port never waits for carrier, and so that the watch
     // thread only ever waits in poll().
     m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0 || flock(m_fd, LOCK_EX | LOCK_NB) != 0 || !Configure()) {
-        m_nLastError = errno == EWOULDBLOCK ? EBUSY : errno;
+    int error = 0;
+    bool lockRefused = false;
+    if (m_fd < 0) {
+        error = errno;
+    } else if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        lockRefused = errno == EWOULDBLOCK;
+        error = lockRefused ? EBUSY : errno;
+    } else if (!Configure()) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (error != 0) {
+        m_nLastError = error;
+        if (error == EBUSY)
+            m_strBusyReason = BusyPortReason(path, lockRefused);
+        RestoreTerminal();
         Release();
         return false;
     }
@@ -104,11 +119,13 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
 }
 
 bool CSerialLink::Configure() {
-    ioctl(m_fd, TIOCEXCL); // no other opener (root is not held back by it; the flock is)
-    tcflush(m_fd, TCIOFLUSH);
     termios tio{};
     if (tcgetattr(m_fd, &tio) != 0)
         return false;
+    m_savedSettings = tio;
+    m_bSettingsSaved = true;
+    ioctl(m_fd, TIOCEXCL); // no other opener (root is not held back by it; the flock is)
+    tcflush(m_fd, TCIOFLUSH);
     cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -136,12 +153,21 @@ void CSerialLink::Close() {
     }
     if (m_fd >= 0) {
         tcflush(m_fd, TCIOFLUSH);
-        // The exclusive mode belongs to the terminal, not to this descriptor: left set, it would
-        // outlive Close wherever another descriptor keeps the terminal open (the simulator does),
-        // and turn away every later open but root's.
-        ioctl(m_fd, TIOCNXCL);
+        RestoreTerminal();
     }
     Release();
+}
+
+// The settings and the exclusive mode belong to the terminal, not to this descriptor: left as
+// the link set them, they would outlive Close wherever another descriptor keeps the terminal
+// open (the simulator does), a raw line at 9600 for the next program and exclusive mode turning
+// away every later open but root's.
+void CSerialLink::RestoreTerminal() {
+    if (m_fd < 0 || !m_bSettingsSaved)
+        return;
+    tcsetattr(m_fd, TCSANOW, &m_savedSettings);
+    ioctl(m_fd, TIOCNXCL);
+    m_bSettingsSaved = false;
 }
 
 void CSerialLink::Release() {
@@ -244,7 +270,7 @@ void CSerialLink::WatchLine(ILineIo& line, std::stop_token stop) {
 }
 
 std::string CSerialLink::LastErrorText() const {
-    return m_strPortName + ": " + PortErrorReason(m_nLastError);
+    return m_strPortName + ": " + PortErrorReason(m_nLastError, m_strBusyReason);
 }
 
 } // namespace merlin

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stop_token>
 #include <string>
+#include <termios.h>
 #include <thread>
 
 namespace merlin {
@@ -50,6 +51,8 @@ private:
     std::size_t ReadBurst(ILineIo& line, std::uint8_t* buffer, std::size_t max);
     void ThreadWatchComm(std::stop_token stop);
     bool Configure();
+    // The terminal's own settings back, and its exclusive mode off.
+    void RestoreTerminal();
     void Release();
 
     std::atomic<bool> m_bOpen{false};
@@ -59,6 +62,10 @@ private:
     int m_fd = -1;
     int m_wakeFd = -1;
     int m_nLastError = 0;
+    std::string m_strBusyReason;
+    // The terminal's settings before Open changed them.
+    termios m_savedSettings{};
+    bool m_bSettingsSaved = false;
     std::jthread m_hWatchThread;
 };
 

@@ -60,9 +60,6 @@ report() {
 start_sim
 "$cli" read --force --port 0 "$work/plan.mrl" 2>"$work/err" ||
     { echo "a read of the healthy simulator failed: $(cat "$work/err")" >&2; exit 1; }
-# The same plan from a radio that reports model byte 1, which the model list has no entry for.
-cp "$work/plan.mrl" "$work/model1.mrl"
-printf '\001' | dd of="$work/model1.mrl" bs=1 seek=167 conv=notrunc status=none
 
 echo '| simulator switches | verb | what merlin-cli printed | exit | real s |'
 echo '|---|---|---|---|---|'
@@ -85,24 +82,31 @@ for verb in read write; do
     report "$verb" --late 1
 done
 report read --split 4
+report read --stray-closing 9
 report read --hangup 6
 report write --hangup 5
 
-# Model byte 1: read it, save it, write the saved file to a radio that holds an empty plan.
-start_sim --data "$work/model1.mrl"
-"$cli" read --force --port 0 "$work/read1.mrl" 2>"$work/err"
-read_rc=$?
+# Radios that report a model byte the model list has no entry for: read the plan, save it, write
+# the saved file to a radio that holds an empty plan.
 "$cli" new "$work/empty.mrl" 2>/dev/null
-start_sim --data "$work/empty.mrl" --dump "$work/dump.txt"
-"$cli" write --port 0 "$work/read1.mrl" 2>"$work/err2"
-write_rc=$?
-stop_sim
 echo
-echo "Model byte 1: read exit $read_rc ($(paste -sd ' ' "$work/err")), byte 167 of the saved" \
-    "file: $(od -An -tu1 -j167 -N1 "$work/read1.mrl" | tr -d ' ');" \
-    "write of that file exit $write_rc ($(paste -sd ' ' "$work/err2")); the radio's channels" \
-    "then $(diff -q <("$cli" show "$work/plan.mrl" | grep -v '^MODEL') \
-        <(grep -v '^MODEL' "$work/dump.txt" 2>/dev/null) >/dev/null && echo match ||
-        echo "do not match") those the model-1 radio held, tones included."
+for model in 1 2; do
+    cp "$work/plan.mrl" "$work/model.mrl"
+    printf "\\$(printf %o "$model")" | dd of="$work/model.mrl" bs=1 seek=167 conv=notrunc status=none
+    start_sim --data "$work/model.mrl"
+    "$cli" read --force --port 0 "$work/read.mrl" 2>"$work/err"
+    read_rc=$?
+    rm -f "$work/dump.txt"
+    start_sim --data "$work/empty.mrl" --dump "$work/dump.txt"
+    "$cli" write --port 0 "$work/read.mrl" 2>"$work/err2"
+    write_rc=$?
+    stop_sim
+    echo "Model byte $model: read exit $read_rc ($(paste -sd ' ' "$work/err")), byte 167 of the" \
+        "saved file: $(od -An -tu1 -j167 -N1 "$work/read.mrl" | tr -d ' ');" \
+        "write of that file exit $write_rc ($(paste -sd ' ' "$work/err2")); the radio's channels" \
+        "then $(diff -q <("$cli" show "$work/plan.mrl" | grep -v '^MODEL') \
+            <(grep -v '^MODEL' "$work/dump.txt" 2>/dev/null) >/dev/null && echo match ||
+            echo "do not match") those the model-$model radio held, tones included."
+done
 echo "STEP numbers: see $(basename "$sim") --help. Faults act on the first exchange only unless" \
     "--fault-exchanges 0 is given."

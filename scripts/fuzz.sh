@@ -11,6 +11,12 @@ printf '4\n' >"$corpus/fuzz_portconfig/four"
 # A row copied from a spreadsheet, as UTF-16 after the byte that says how many rows fit.
 { printf '\x0b'; printf '27.1850\tNone\t[012] 100.0\tY\r\n' | iconv -t utf-16le; } \
     >"$corpus/fuzz_paste/row"
+# Committed seeds, such as exchanges recorded from the simulator (fuzz/record_link_seeds.sh).
+for seeds in fuzz/seeds/*/; do
+    [ -d "$seeds" ] || continue
+    mkdir -p "$corpus/$(basename "$seeds")"
+    cp "$seeds"* "$corpus/$(basename "$seeds")/"
+done
 # Seeds of other targets come from their own seed scripts, when present.
 for seed in fuzz/seed_*.sh; do
     [ -e "$seed" ] && bash "$seed" "$build" "$corpus"

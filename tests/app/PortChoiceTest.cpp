@@ -115,12 +115,17 @@ TEST_F(PortChoice, MissingPortCanBeChosenAndSaysWhyItDoesNotOpen) {
 
 // The rows as the dialog shows a USB adapter, a refused port and a missing one.
 TEST_F(AppFixture, PortDialogShowsPresentPortsFirstWithTheirAdapters) {
-    PortEntry missing{0, "/dev/ttyUSB0", PortState::Missing, ENOENT, {}};
+    PortEntry missing{0, "/dev/ttyUSB0", PortState::Missing, ENOENT, {}, {}};
     PortEntry usb{
-        1, "/dev/ttyUSB1", PortState::Opens, 0,
+        1,
+        "/dev/ttyUSB1",
+        PortState::Opens,
+        0,
         PortDevice{true, "Serialcraft", "USB Serial Cable", "SC0042X7",
-                   "/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"}};
-    PortEntry busy{64, "/dev/ttyS0", PortState::Refused, EBUSY, {}};
+                   "/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"},
+        {}};
+    PortEntry busy{64,    "/dev/ttyS0", PortState::Refused,
+                   EBUSY, {},           "in use by another program: merlin-cli, process 4242"};
     CPortDialog dialog({missing, usb, busy}, 64, frame);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -135,8 +140,8 @@ TEST_F(AppFixture, PortDialogShowsPresentPortsFirstWithTheirAdapters) {
         first->text(CPortDialog::kColumnById),
         QStringLiteral("/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"));
     EXPECT_EQ(list->topLevelItem(1)->text(CPortDialog::kColumnState),
-              QStringLiteral("cannot open: Device or resource busy (another program has the port "
-                             "open)"));
+              QStringLiteral("cannot open: Device or resource busy (in use by another program: "
+                             "merlin-cli, process 4242)"));
     EXPECT_EQ(list->topLevelItem(2)->text(CPortDialog::kColumnPort), QStringLiteral("COM1"));
     EXPECT_EQ(dialog.SelectedIndex(), 64) << "the configured port starts selected";
     list->clearSelection();

@@ -8,8 +8,14 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/ioctl.h>
+#include <termios.h>
 
 using namespace merlin;
 using merlin::test::AppFixture;
@@ -152,8 +158,11 @@ TEST_F(SimulatedRadioFixture, AReadAsksAboutUnsavedWorkFirstAndLeavesNoneBehind)
 
 // A radio of a model the list has no entry for: the list shows no selection, yet the model byte
 // and the tones go through Save, New and Open back to the radio as it sent them.
-TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
-    radio.radio.model = 1;
+struct UnlistedModelFixture : SimulatedRadioFixture, ::testing::WithParamInterface<int> {};
+
+TEST_P(UnlistedModelFixture, GoesBackToTheRadioWithItsTones) {
+    const auto model = static_cast<std::uint8_t>(GetParam());
+    radio.radio.model = model;
     const std::string radioPlan = radio.radio.DumpText();
     Activate();
     Read();
@@ -173,9 +182,14 @@ TEST_F(SimulatedRadioFixture, ModelTheListDoesNotNameGoesBackToTheRadio) {
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
     ASSERT_TRUE(RunLinkUntilMessage("DOWNLOAD COMPLETE"));
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"DOWNLOAD COMPLETE"}));
-    EXPECT_EQ(radio.radio.model, 1);
+    EXPECT_EQ(radio.radio.model, model);
     EXPECT_EQ(radio.radio.DumpText(), radioPlan);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, UnlistedModelFixture, ::testing::Values(1, 2),
+                         [](const auto& model) {
+                             return "ModelByte" + std::to_string(model.param);
+                         });
 
 // A line nobody answers on: a read starts, locks the table and ends with the watchdog.
 struct SilentRadioFixture : AppFixture {
@@ -218,6 +232,45 @@ TEST_F(SilentRadioFixture, WhileATransferRunsTheCommandsTheListAndPasteAreRefuse
     EXPECT_EQ(Grid().GetFixedColumnCount(), 2);
     frame->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(dialogs.Asked().size(), 1u) << "commands work again";
+}
+
+// SIGTERM (a session closing, a kill) while a read runs: the read ends, the port is let go as
+// Close lets it go, and the event loops exit with 143. Seen from the far end of the line: not in
+// exclusive use, not left at the read's 9600 baud.
+TEST_F(AppFixture, SignalEndsTheReadAndLetsThePortGo) {
+    const auto terminal = [](const std::string& path, termios& settings) {
+        const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno == EBUSY ? 1 : -1; // exclusive, as an ordinary user sees it
+        int exclusive = -1;
+        ioctl(fd, TIOCGEXCL, &exclusive);
+        tcgetattr(fd, &settings);
+        close(fd);
+        return exclusive;
+    };
+    // The settings the window's line had before the window opened it.
+    termios settings{};
+    const merlin::test::PtyPair untouched;
+    ASSERT_EQ(terminal(untouched.Path(), settings), 0);
+    const speed_t before = cfgetospeed(&settings);
+    ASSERT_NE(before, B9600);
+
+    app.EndOnSignals();
+    Activate();
+    QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(view->TransferLocked());
+    ASSERT_EQ(raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.EndSignal() != 0; }));
+    EXPECT_EQ(app.EndSignal(), SIGTERM);
+    EXPECT_FALSE(view->TransferLocked());
+    EXPECT_EQ(terminal(line.Path(), settings), 0);
+    EXPECT_EQ(cfgetospeed(&settings), before);
+    EXPECT_TRUE(prompt.Entries().empty());
+    // The exit asked for is what a following event loop sees first; it goes no further here.
+    QEventLoop loop;
+    EXPECT_EQ(loop.exec(), -1);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec(); // lets later event loops of this process run again
 }
 
 TEST_F(AppFixture, AnyKeyStopsAPortSearch) {

@@ -165,6 +165,40 @@ wrong_check() {
     finish
 }
 
+# A radio that reports model byte 2, which the model list has no entry for: its tones go through
+# read, show and write as any radio's do.
+model_byte_2() {
+    begin model_byte_2
+    cp "$root/plan.mrl" "$dir/model2.mrl"
+    printf '\002' | dd of="$dir/model2.mrl" bs=1 seek=167 conv=notrunc status=none
+    start_sim --data "$dir/model2.mrl"
+    start_sim --name empty --data "$root/blank.mrl"
+    check "read of a radio of model byte 2 keeps the byte, and show shows its tones" bash -c "
+        '$cli' read --force --port 0 '$dir/read2.mrl' 2>/dev/null &&
+        [ \"\$(od -An -tu1 -j167 -N1 '$dir/read2.mrl' | tr -d ' ')\" = 2 ] &&
+        diff <('$cli' show '$dir/read2.mrl') <('$cli' show '$root/plan.mrl' | sed 's/^MODEL\t.*/MODEL\t/')"
+    check "write of that file sends its tones and model byte to an empty radio" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/empty' '$cli' write --port 0 '$dir/read2.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' &&
+        diff '$dir/empty.txt' <('$cli' show '$root/plan.mrl' | sed 's/^MODEL\t.*/MODEL\t/') &&
+        MERLIN_SERIAL_PORTS='$dir/empty' '$cli' verify --port 0 '$dir/read2.mrl' >/dev/null 2>&1"
+    finish
+}
+
+# Port indexes are decimal: read as CLI11 reads numbers, 0x1 would be COM2, the radio here.
+decimal_ports() {
+    begin decimal_ports
+    start_sim
+    for value in 0x1 0b1 +1 ' 1' abc; do
+        check "read --port '$value' is refused as no decimal number and reads nothing" bash -c "
+            ! MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' read --port '$value' '$dir/hex.mrl' 2>'$dir/err' &&
+            grep -qx -- '--port: Value $value is not a decimal number' '$dir/err' && [ ! -e '$dir/hex.mrl' ] || { cat '$dir/err'; false; }"
+        check "verify --port '$value' is refused as no decimal number" bash -c "
+            ! MERLIN_SERIAL_PORTS='$dir/none0:$dir/radio' '$cli' verify --port '$value' '$root/plan.mrl' >'$dir/out' 2>'$dir/err' &&
+            grep -qx -- '--port: Value $value is not a decimal number' '$dir/err' && [ ! -s '$dir/out' ] || { cat '$dir/err'; false; }"
+    done
+    finish
+}
+
 # Two radios at once, each its own simulator; COM3 is not there.
 two_radios() { # $1: the scenario's name
     begin "$1"
@@ -210,7 +244,8 @@ two_radios_write_verify() {
 }
 
 for s in read_write_verify verify_differences write_then_verify unsaved_backup search refusals \
-    silent_radio wrong_check two_radios_read two_radios_write two_radios_write_verify; do
+    silent_radio wrong_check model_byte_2 decimal_ports two_radios_read two_radios_write \
+    two_radios_write_verify; do
     run "$s"
 done
 wait

@@ -120,6 +120,41 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
 }
 
+// A burst that starts with 11 closes a read only after the tenth acknowledged record: earlier
+// (line noise, or record 3, 9 or 10 with its first byte flipped to 0x0B), it is an unexpected
+// burst, and the table keeps what it showed.
+TEST_F(LinkProtocol, OnlyTheBurstAfterTheTenthRecordCompletesARead) {
+    const Bytes lone = {0x0B};
+    const Bytes flipped = Record(11, 5400, 0x13, 7, 1, 0, 38);
+    for (int acknowledged = 0; acknowledged <= 10; ++acknowledged) {
+        for (const Bytes* stray : {&lone, &flipped}) {
+            SCOPED_TRACE(testing::Message() << acknowledged << " records acknowledged, then "
+                                            << stray->size() << " bytes starting with 11");
+            form.table.SetCellText(kChannelCount, kColumnFrequency, "28.0000");
+            form.prompt.Clear();
+            ReadToDataPhase();
+            for (std::uint8_t k = 1; k <= acknowledged; ++k) {
+                Deliver(Bytes{0xAA} + Record(k, 5400, 0x13, 7, 1, 0, 38));
+                Deliver(Sent() + Bytes{0xAA});
+                ASSERT_EQ(Sent(), Bytes{0xAA});
+            }
+            Deliver(Bytes{0xAA} + *stray);
+            if (acknowledged == 10) {
+                EXPECT_EQ(form.prompt.Texts(),
+                          std::vector<std::string>{std::string(LinkText::kUploadComplete)});
+                EXPECT_EQ(form.CellText(kChannelCount, kColumnFrequency), "27.0000");
+            } else {
+                EXPECT_TRUE(form.prompt.Texts().empty());
+                EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading);
+                EXPECT_TRUE(form.locked);
+                EXPECT_EQ(form.CellText(kChannelCount, kColumnFrequency), "28.0000");
+            }
+            exchange.EndLinkExchange();
+            Sent();
+        }
+    }
+}
+
 TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
     form.locked = true;
     exchange.OnReadFromRadio();

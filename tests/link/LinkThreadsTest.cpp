@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/ioctl.h>
+#include <termios.h>
 
 using namespace merlin;
 using namespace merlin::test;
@@ -146,6 +147,43 @@ TEST(SerialLink, CloseLeavesTheTerminalOpenableByAnyUser) {
     }
     link.Close();
     EXPECT_EQ(exclusive(), 0);
+}
+
+// A terminal that another program (or a person at a console) uses after the link is back as it
+// was: not raw at 9600, as the link leaves it while it has it.
+TEST(SerialLink, CloseGivesTheTerminalItsOwnSettingsBack) {
+    PtyPair pty;
+    const int fd = open(pty.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    termios cooked{};
+    ASSERT_EQ(tcgetattr(fd, &cooked), 0);
+    cooked.c_iflag |= ICRNL | IXON;
+    cooked.c_oflag |= OPOST | ONLCR;
+    cooked.c_lflag |= ICANON | ECHO | ISIG;
+    cooked.c_cc[VMIN] = 1;
+    cfsetispeed(&cooked, B38400);
+    cfsetospeed(&cooked, B38400);
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &cooked), 0);
+    ASSERT_EQ(tcgetattr(fd, &cooked), 0);
+    const auto same = [](const termios& a, const termios& b) {
+        return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+               a.c_lflag == b.c_lflag && cfgetispeed(&a) == cfgetispeed(&b) &&
+               cfgetospeed(&a) == cfgetospeed(&b) &&
+               std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+    };
+
+    CSerialLink link;
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(link.Open(pty.Path(), 9600));
+        termios now{};
+        ASSERT_EQ(tcgetattr(fd, &now), 0);
+        EXPECT_EQ(cfgetospeed(&now), B9600);
+        EXPECT_EQ(now.c_lflag & ICANON, 0u);
+        link.Close();
+        ASSERT_EQ(tcgetattr(fd, &now), 0);
+        EXPECT_TRUE(same(now, cooked)) << "opening " << opening;
+    }
+    close(fd);
 }
 
 TEST(SerialLink, EachBurstIsHandedOverOnce) {
@@ -311,6 +349,28 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     rig.RunFor(300ms);
     EXPECT_TRUE(form.prompt.Entries().empty());
     EXPECT_TRUE(exchange.m_pWatchdog->m_bWatchdogEnded);
+}
+
+// What a signal ends the program with: a read or a search stops where it stands, lets the port
+// go, and nothing it left behind speaks up afterwards.
+TEST_F(LinkTimers, EndingForExitLeavesNothingRunning) {
+    exchange.OnReadFromRadio();
+    Deliver({0x32, 0x7F});
+    ASSERT_TRUE(exchange.m_pComm->IsOpen());
+    exchange.EndForExit();
+    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    EXPECT_FALSE(form.locked);
+    EXPECT_FALSE(exchange.TransferActive());
+
+    exchange.OnAutoSearch();
+    ASSERT_TRUE(rig.RunUntil([&] { return exchange.m_nPortIndex == 1; }));
+    exchange.EndForExit();
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    rig.RunFor(1s);
+    EXPECT_EQ(clock.NextEvent(), std::nullopt);
+    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    EXPECT_TRUE(form.prompt.Entries().empty());
 }
 
 TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {

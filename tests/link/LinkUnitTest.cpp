@@ -1,6 +1,7 @@
 // The link's plain pieces: the receive queue, the check byte, port names, the configuration
 // file's text.
 
+#include "link/EndSignals.h"
 #include "link/LinkExchange.h"
 #include "link/PortConfig.h"
 #include "link/RxQueue.h"
@@ -8,6 +9,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestLinkForm.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -151,4 +153,37 @@ TEST(HeadlessForm, AdjustValueOutOfRangeIsRefusedWithTheWindowsMessage) {
     form.TakeControls();
     EXPECT_EQ(form.prompt.Entries().size(), 2u);
     EXPECT_EQ(plan.Options().adjust, (std::array<unsigned, 4>{10, 255, 200, 20}));
+}
+
+// The handler only leaves the signal's number in the pipe; the handlers the process had come
+// back when the object goes, and a signal the process ignores stays ignored.
+TEST(EndSignals, HandOnTheSignalThroughThePipe) {
+    const auto handlerOf = [](int signo) {
+        struct sigaction now {};
+        sigaction(signo, nullptr, &now);
+        return now.sa_handler;
+    };
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction hupBefore {};
+    ASSERT_EQ(sigaction(SIGHUP, &ignore, &hupBefore), 0);
+    const auto termBefore = handlerOf(SIGTERM);
+    {
+        CEndSignals signals;
+        ASSERT_TRUE(signals.Ok());
+        EXPECT_EQ(signals.Take(), 0);
+        for (const int signo : {SIGTERM, SIGINT}) {
+            ASSERT_EQ(raise(signo), 0);
+            EXPECT_EQ(signals.Wait(), signo);
+        }
+        ASSERT_EQ(raise(SIGHUP), 0); // ignored, as nohup asks
+        ASSERT_EQ(raise(SIGTERM), 0);
+        EXPECT_EQ(signals.Take(), SIGTERM);
+        EXPECT_EQ(signals.Take(), 0);
+        signals.Wake();
+        EXPECT_EQ(signals.Wait(), 0);
+    }
+    EXPECT_EQ(handlerOf(SIGTERM), termBefore);
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    sigaction(SIGHUP, &hupBefore, nullptr);
 }

@@ -2,6 +2,8 @@
 // describes them.
 
 #include "link/PortList.h"
+#include "link/SerialLink.h"
+#include "link/SerialPorts.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -14,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace merlin;
@@ -22,6 +26,14 @@ using namespace merlin::test;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name the kernel shows for this process, as another process reads it.
+std::string OwnName() {
+    std::ifstream in("/proc/self/comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
 
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -139,11 +151,12 @@ TEST(TryOpenPort, TellsWhyAPortDoesNotOpen) {
         {dir / "none", PortState::Missing, "missing"},
         {"", PortState::Missing, "missing"},
         {held.Path(), PortState::Refused,
-         "cannot open: Device or resource busy (another program has the port open)"},
+         "cannot open: Device or resource busy (in use by another program: " + OwnName() +
+             ", process " + std::to_string(getpid()) + ")"},
     };
     for (const auto& c : cases) {
         PortEntry entry;
-        entry.error = TryOpenPort(c.path);
+        entry.error = TryOpenPort(c.path, &entry.busyReason);
         entry.state = PortStateOf(entry.error);
         EXPECT_EQ(entry.state, c.state) << c.path;
         EXPECT_EQ(PortStateText(entry), c.text) << c.path;
@@ -177,4 +190,68 @@ TEST(TryOpenPort, PermissionRefusalGivesTheGroupHint) {
         EXPECT_EQ(PortStateText(entry), "cannot open: Permission denied (is the user in the "
                                         "'dialout' group? Log in again after adding it)");
     });
+}
+
+// A busy port says only what the system tells: a process that holds its lock is named; exclusive
+// mode with nobody holding the lock was left by a program that ended without closing the port.
+// Only an ordinary user is turned away by exclusive mode, so the opening side runs as one.
+TEST(BusyPort, SaysWhoKeepsIt) {
+    PtyPair pty;
+    GiveToUnprivileged(pty.Path());
+    const std::string path = pty.Path();
+    const std::string leftExclusive =
+        "Device or resource busy (left in exclusive use by a program that ended without closing "
+        "it; unplug the adapter, or restart the program at its other end)";
+    const std::string inUse = "Device or resource busy (in use by another program: " + OwnName() +
+                              ", process " + std::to_string(getpid()) + ")";
+    const auto expectRefusal = [&](const std::string& reason) {
+        RunUnprivileged("/tmp", [&] {
+            PortEntry entry;
+            CSerialLink link;
+            entry.error = TryOpenPort(path, &entry.busyReason);
+            entry.state = PortStateOf(entry.error);
+            EXPECT_EQ(PortStateText(entry), "cannot open: " + reason);
+            EXPECT_FALSE(link.Open(path, 9600));
+            EXPECT_EQ(link.LastErrorText(), path + ": " + reason);
+        });
+    };
+
+    // Held as the link holds a port: exclusive mode and the lock.
+    int holder = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(ioctl(holder, TIOCEXCL), 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    expectRefusal(inUse);
+
+    // Its holder gone without taking exclusive mode off; the far end keeps the terminal.
+    close(holder);
+    expectRefusal(leftExclusive);
+
+    holder = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(ioctl(holder, TIOCNXCL), 0);
+    close(holder);
+    RunUnprivileged("/tmp", [&] { EXPECT_EQ(TryOpenPort(path), 0); });
+}
+
+TEST(BusyPort, LockHolderIsReadFromTheKernelsListOfLocks) {
+    const std::string locks = "1: FLOCK  ADVISORY  WRITE 9880 fe:00:10952737 0 EOF\n"
+                              "1: -> FLOCK  ADVISORY  WRITE 10796 00:1b:3 0 EOF\n"
+                              "2: POSIX  ADVISORY  WRITE 311 00:1b:30 0 EOF\n"
+                              "3: FLOCK  ADVISORY  WRITE 4242 00:1b:3 0 EOF\n"
+                              "4: OFDLCK ADVISORY  READ  -1 103:05:77 0 EOF\n"
+                              "5: FLOCK  ADVISORY  WRITE 12 00:1c:3x 0 EOF\n"
+                              "broken\n";
+    const struct {
+        unsigned long device, inode;
+        std::optional<long> holder;
+    } cases[] = {
+        {makedev(0, 0x1b), 3, 4242}, // the waiting request before it holds nothing
+        {makedev(0, 0x1b), 30, 311},         {makedev(0xfe, 0), 10952737, 9880},
+        {makedev(0x103, 5), 77, -1}, // an open-file lock names no process
+        {makedev(0, 0x1c), 3, std::nullopt}, {makedev(0, 0x1d), 3, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LockHolder(locks, c.device, c.inode), c.holder)
+            << major(c.device) << ":" << minor(c.device) << ":" << c.inode;
 }

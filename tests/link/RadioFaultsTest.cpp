@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout},
         FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout},
         FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout},
+        // A lone 0x0B, the closing burst's first byte, before record 3's acknowledgement.
+        FaultCase{"LoneClosingByteMidRead", At(&F::strayClosing, 9), false, false,
+                  LinkText::kTimeout},
         FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout},
         FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout},
         FaultCase{"ChatteringLineRead", Chatter(), false, false, LinkText::kTimeout, true},
@@ -159,12 +162,15 @@ TEST_F(ShortWatchdog, TransfersLongerThanAPeriodRunToTheirEnd) {
 }
 
 // A radio of a model the list has no entry for: its byte, not the list's empty selection, goes
-// into the file and back to the radio, and with it the tones, which a plan of an unknown model
-// would not show.
-TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
+// into the file and back to the radio, and with it the tones, which Open once loaded only for
+// model bytes 0 and 1.
+class UnlistedModel : public ScriptedLinkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnlistedModel, IsKeptWithTheTonesThroughSaveOpenAndWrite) {
+    const auto model = static_cast<std::uint8_t>(GetParam());
     sim::CRadioModel original;
     original.LoadPlan(RadioPlan());
-    original.model = 1;
+    original.model = model;
     rig.line.radio = original;
     rig.line.SwitchOn();
     exchange.OnReadFromRadio();
@@ -172,7 +178,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kUploadComplete)});
     EXPECT_EQ(form.ModelSelection(), kNoEntry);
-    EXPECT_EQ(plan.Options().model, 1);
+    EXPECT_EQ(plan.Options().model, model);
 
     const std::string path = dir / "radio.mrl";
     ASSERT_TRUE(SavePlanFile(path, plan).Ok());
@@ -181,7 +187,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     plan = CPlanDocument();
     plan.StartUpOptions();
     ASSERT_TRUE(OpenPlanFile(path, plan).Ok());
-    EXPECT_EQ(plan.Options().model, 1);
+    EXPECT_EQ(plan.Options().model, model);
     EXPECT_EQ(form.ModelSelection(), kNoEntry);
     ExpectPlanIn(form.table);
     rig.line.radio = sim::CRadioModel();
@@ -190,9 +196,14 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_TRUE(rig.RunTransfer());
     EXPECT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kDownloadComplete)});
-    EXPECT_EQ(rig.line.radio.model, 1);
+    EXPECT_EQ(rig.line.radio.model, model);
     EXPECT_EQ(rig.line.radio.DumpText(), original.DumpText());
 }
+
+INSTANTIATE_TEST_SUITE_P(Link, UnlistedModel, ::testing::Values(1, 2, 0x7F, 0xFF),
+                         [](const auto& model) {
+                             return "ModelByte" + std::to_string(model.param);
+                         });
 
 // The scripted line's own faults: a device that takes part of what is written and then fails,
 // and one that is unplugged mid-transfer. Both end with the timeout, and the table unlocks.

@@ -1,6 +1,7 @@
 #include "RadioVerbs.h"
 
 #include "CliForm.h"
+#include "Interrupt.h"
 #include "SaveTarget.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
@@ -39,6 +40,11 @@ struct Outcome {
     std::string text;
 };
 
+bool Interrupted() {
+    const CCliInterrupt* interrupt = CCliInterrupt::Current();
+    return interrupt && interrupt->Signal() != 0;
+}
+
 struct CRadioSession {
     CPlanDocument plan;
     CCliForm form{plan};
@@ -46,6 +52,8 @@ struct CRadioSession {
     CRealClock clock{loop};
     CSerialLink port;
     CLinkExchange exchange{plan, form, loop, port, clock};
+    // Last, so that it goes first: a signal ends the exchange on this session's thread.
+    CCliInterrupt::Watch interruptWatch{loop, [this] { exchange.EndForExit(); }};
 
     // The configured port, or the one given.
     explicit CRadioSession(std::optional<int> portIndex) {
@@ -74,9 +82,13 @@ struct CRadioSession {
                 return Fail("the transfer did not start; try again");
             return {false, form.prompt.LastError()};
         }
-        const bool ended =
-            loop.RunUntil([this] { return !exchange.TransferActive(); }, kTransferLimit);
+        const bool ended = loop.RunUntil(
+            [this] { return !exchange.TransferActive() || Interrupted(); }, kTransferLimit);
         form.prompt.EndProgressLine();
+        if (Interrupted()) {
+            exchange.EndForExit();
+            return {false, "stopped by a signal"};
+        }
         if (!ended)
             return Fail("the transfer did not end in time");
         if (form.prompt.SawError())
@@ -290,7 +302,13 @@ int RunVerify(const std::string& path, std::optional<int> port) {
 int RunSearch() {
     CRadioSession s(std::nullopt);
     s.exchange.OnAutoSearch();
-    if (!s.loop.RunUntil([&] { return !s.exchange.IsSearching(); }, kSearchLimit)) {
+    const bool ended =
+        s.loop.RunUntil([&] { return !s.exchange.IsSearching() || Interrupted(); }, kSearchLimit);
+    if (Interrupted()) {
+        s.exchange.EndForExit();
+        return 1;
+    }
+    if (!ended) {
         std::cerr << "merlin-cli: the search did not end in time\n";
         return 1;
     }

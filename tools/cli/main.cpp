@@ -2,6 +2,7 @@
 
 #include "CliForm.h"
 #include "CsvVerbs.h"
+#include "Interrupt.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
@@ -9,6 +10,8 @@
 #include "plan/ValueTables.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -18,6 +21,19 @@
 using namespace merlin;
 
 namespace {
+
+const char* SignalName(int signo) {
+    switch (signo) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
 
 int Fail(const std::string& message) {
     std::cerr << message << '\n';
@@ -48,11 +64,22 @@ int RunShow(const std::string& path) {
     return 0;
 }
 
+// CLI11 alone also reads 0x1, 0b1, " 2" or "+1" as numbers: a port index is plain decimal digits.
+const CLI::Validator kDecimal(
+    [](const std::string& text) {
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        return digits ? std::string() : "Value " + text + " is not a decimal number";
+    },
+    "");
+
 // Repeatable, one index each time: a value after it is never taken for a second index.
 void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
     cmd.add_option("--port", ports,
                    "zero-based port index to use instead of the configured one; given several "
                    "times, one radio on each port, all at once")
+        ->check(kDecimal)
         ->check(CLI::Range(0, 255))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -60,6 +87,7 @@ void AddPortsOption(CLI::App& cmd, std::vector<int>& ports) {
 
 void AddPortOption(CLI::App& cmd, std::optional<int>& port) {
     cmd.add_option("--port", port, "zero-based port index to use instead of the configured one")
+        ->check(kDecimal)
         ->check(CLI::Range(0, 255));
 }
 
@@ -182,21 +210,29 @@ int main(int argc, char** argv) {
         return RunNew(newPath, newForce);
     if (*cmdShow)
         return RunShow(showPath);
-    if (*cmdRead)
-        return readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
-                                    : RunRead(readPath, OnePort(readPorts), readForce);
-    if (*cmdWrite)
-        return writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
-                                     : RunWrite(writePath, OnePort(writePorts), writeVerify);
-    if (*cmdVerify)
-        return RunVerify(verifyPath, verifyPort);
     if (*cmdExport)
         return RunExport(exportPlan, exportCsv, exportForce);
     if (*cmdImport)
         return RunImport(importCsv, importPlan, importBase, importForce);
-    if (*cmdSearch)
-        return RunSearch();
     if (*cmdPorts)
         return RunPorts();
-    return 1;
+
+    // The radio verbs hold a port: a signal ends them the way that lets it go.
+    const CCliInterrupt interrupt;
+    int status = 1;
+    if (*cmdRead)
+        status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
+                                      : RunRead(readPath, OnePort(readPorts), readForce);
+    else if (*cmdWrite)
+        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
+                                       : RunWrite(writePath, OnePort(writePorts), writeVerify);
+    else if (*cmdVerify)
+        status = RunVerify(verifyPath, verifyPort);
+    else if (*cmdSearch)
+        status = RunSearch();
+    if (const int signo = interrupt.Signal(); signo != 0) {
+        std::cerr << "merlin-cli: stopped by " << SignalName(signo) << '\n';
+        return 128 + signo;
+    }
+    return status;
 }

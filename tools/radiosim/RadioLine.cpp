@@ -4,6 +4,10 @@
 
 namespace merlin::sim {
 
+namespace {
+constexpr std::uint8_t kStrayClosing = kChannelCount + 1;
+} // namespace
+
 bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now,
                          std::vector<Chunk>& out) {
     const RadioFaults& f = m_faults;
@@ -40,6 +44,12 @@ bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now
         if (faulty && step == f.late) {
             out.push_back({now, std::move(reply)});
             out.push_back({now + std::chrono::milliseconds(f.lateMs), std::move(answerBytes)});
+            reply.clear();
+        } else if (faulty && step == f.strayClosing) {
+            reply.push_back(kStrayClosing);
+            out.push_back({now, std::move(reply)});
+            out.push_back(
+                {now + std::chrono::milliseconds(f.splitPauseMs), std::move(answerBytes)});
             reply.clear();
         } else if (faulty && step == f.split) {
             reply.insert(reply.end(), answerBytes.begin(), answerBytes.end());

@@ -20,6 +20,9 @@ struct RadioFaults {
     // of stray bytes every chatterMs. The radio hears no exchange, so this lasts.
     bool chatter = false;
     int refuse = 0, wrongCheck = 0, split = 0, late = 0, hangup = 0;
+    // Right after the echo, a lone 0x0B (the first byte of a read's closing burst), and the
+    // answer at this step splitPauseMs later, as a burst of its own.
+    int strayClosing = 0;
     int splitPauseMs = 30, lateMs = 2500, chatterMs = 100;
     int faultExchanges = 1; // how many exchanges the faults act on; 0 for all
 };

@@ -242,6 +242,11 @@ int main(int argc, char** argv) {
         ->add_option("--split", o.faults.split,
                      "send the reply at STEP (echo and answer) as two bursts")
         ->type_name("STEP");
+    faults
+        ->add_option("--stray-closing", o.faults.strayClosing,
+                     "send a lone 0x0B (the first byte of a read's closing burst) right after "
+                     "the echo before the answer at STEP, and the answer --split-pause later")
+        ->type_name("STEP");
     faults->add_option("--split-pause", o.faults.splitPauseMs, "pause between the two bursts, ms")
         ->capture_default_str();
     faults->add_option("--late", o.faults.late, "send the answer at STEP late")->type_name("STEP");
