@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         at += gap;
-        const std::size_t count = std::min<std::size_t>(data[i++], size - i);
+        const std::uint8_t wanted = data[i++];
+        const std::size_t count = std::min<std::size_t>(wanted, size - i);
         std::vector<std::uint8_t> bytes(data + i, data + i + count);
         // A burst far larger than the queue, so that floods are reached with small inputs.
         if (count == 1 && bytes[0] == 0xFE)
