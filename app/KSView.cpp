@@ -35,8 +35,8 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
     : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
     BuildControls();
     // The option lists start as the form's template has them: filled, nothing selected.
-    m_panel.selection.fill(COptionPanel::kNone);
-    m_panel.model = COptionPanel::kNone;
+    m_panel.selection.fill(kNoSelection);
+    m_panel.model = kNoSelection;
     m_pLine = line ? line : &m_port;
     m_pLinkClock = clock ? clock : &m_clock;
     m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
@@ -292,7 +292,7 @@ void CKSView::SelectPKey(int position) {
 void CKSView::ShowPKeySelection() {
     m_bExchanging = true;
     m_cboPKey->setCurrentIndex(m_panel.selection[kPKeyOption]);
-    if (m_panel.selection[kPKeyOption] == COptionPanel::kNone)
+    if (m_panel.selection[kPKeyOption] == kNoSelection)
         m_cboPKey->setEditText(QString());
     m_bExchanging = false;
 }

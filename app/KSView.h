@@ -186,7 +186,7 @@ private:
     std::unique_ptr<CRadioVerify> m_pVerify;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
-    int m_nPKeyAtLock = COptionPanel::kNone;
+    int m_nPKeyAtLock = kNoSelection;
     int m_nCurRow = -1;
     int m_nCurCol = -1;
     bool m_bEditPending = false;

@@ -168,7 +168,8 @@ void CLinkExchange::CancelEchoes() {
 // check gate always moves the frame on.
 CLinkExchange::Progress CLinkExchange::ProgressNow() const {
     const int lastFrame = m_state.g_nFrameCount + 2;
-    return {std::clamp<int>(m_state.g_nHandshake, 0, 2), std::min<int>(m_nFrame, lastFrame)};
+    return {std::clamp<int>(m_state.g_nHandshake, 0, kHandshakeDone),
+            std::min<int>(m_nFrame, lastFrame)};
 }
 
 void CLinkExchange::OnLinkData() {
@@ -265,9 +266,9 @@ void CLinkExchange::TakeBurst() {
     if (m_state.g_bTransferDone)
         return;
     const int closing = m_state.g_nFrameCount + 1;
-    if (m_nLinkMode == kReading && w[0] == closing && m_state.g_nHandshake == 2)
+    if (m_nLinkMode == kReading && w[0] == closing && m_state.g_nHandshake == kHandshakeDone)
         CompleteRead(w.data());
-    if (m_nLinkMode == kWriting && m_state.g_nHandshake == 2) {
+    if (m_nLinkMode == kWriting && m_state.g_nHandshake == kHandshakeDone) {
         if (m_nFrame == closing) {
             Consume();
             SendLinkByte(LinkByte::kEndMarker, 50ms);

@@ -38,6 +38,9 @@ inline constexpr std::uint8_t kReadReady = 0x44;  // answer to 0x7F on a read
 inline constexpr std::uint8_t kReadModel = 0x15;  // answer to 0x6F on a read
 inline constexpr std::uint8_t kWriteReady = 0x22; // answer to 0x7F on a write
 inline constexpr std::uint8_t kEndMarker = 0x00;
+// The radio's own handshake step in a read, answered with nothing. The read counts it as it
+// counts its own handshake bytes coming back.
+inline constexpr std::uint8_t kHandshakeStep = 0x45;
 } // namespace LinkByte
 
 // The radio's channel record in a read (11 bytes).
@@ -81,6 +84,12 @@ public:
     static constexpr unsigned kBaud = 9600;
     static constexpr int kFixedColumnsAtRest = 2;
     static constexpr int kFixedColumnsInTransfer = 6;
+    // The handshake is complete: records, frames and the data phase are accepted.
+    static constexpr int kHandshakeDone = 2;
+    // A write's step acts only on bursts shorter than this.
+    static constexpr int kWriteAnswerLimit = 5;
+    // Models up to this one have ten channels.
+    static constexpr int kLastTenChannelModel = 2;
     enum LinkMode : int { kIdle = 0, kReading = 1, kWriting = 2 };
     enum ReadPhase : int { kPhaseStart = 1, kPhaseModelAnswered = 4, kPhaseData = 5 };
 

@@ -13,8 +13,6 @@ namespace merlin {
 
 class ILinkForm : public IChannelTable {
 public:
-    static constexpr int kNoSelection = -1;
-
     // P Key List (1007). Selecting a position the list does not have leaves no selection.
     virtual int PKeySelection() const = 0;
     virtual void SelectPKey(int position) = 0;

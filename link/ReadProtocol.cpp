@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 int ListPosition(LabelList list, std::uint8_t index) {
-    return LabelOf(list, index) ? index : ILinkForm::kNoSelection;
+    return LabelOf(list, index) ? index : kNoSelection;
 }
 } // namespace
 
@@ -31,7 +31,8 @@ void CLinkExchange::OnReadFromRadio() {
 }
 
 void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
-    if (n >= 10 && m_state.g_nHandshake == 2) {
+    constexpr int kRecordBody = static_cast<int>(RadioRecord::kCheck); // bytes 0..9
+    if (n >= kRecordBody && m_state.g_nHandshake == kHandshakeDone) {
         // A record only has a slot while frames 1..10 are exchanged.
         if (m_nFrame >= 1 && m_nFrame <= m_state.g_nFrameCount && m_nFrame <= kChannelCount) {
             auto slot = m_plan.Record(m_nFrame - 1);
@@ -39,15 +40,16 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
                         slot.begin());
         }
         Consume(static_cast<std::size_t>(n));
-        SendLinkByte(CalcCheckByte(w, 10), 1ms);
+        SendLinkByte(CalcCheckByte(w, kRecordBody), 1ms);
         return;
     }
     switch (w[0]) {
-    case 0x15:
-    case 0x22:
-    case 0x32:
-    case 0x44:
-    case 0x45:
+    // The handshake's bytes seen again, or the radio's own step: counted, nothing sent.
+    case LinkByte::kReadModel:
+    case LinkByte::kWriteReady:
+    case LinkByte::kStart:
+    case LinkByte::kReadReady:
+    case LinkByte::kHandshakeStep:
         ++m_state.g_nHandshake;
         break;
     case LinkByte::kReady:
@@ -64,7 +66,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         ++m_state.g_nHandshake;
         break;
     case LinkByte::kDataPhase:
-        if (m_state.g_nHandshake == 2) {
+        if (m_state.g_nHandshake == kHandshakeDone) {
             m_nRetry = 1;
             m_nReadPhase = kPhaseData;
             Consume();
@@ -73,7 +75,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         }
         break;
     case LinkByte::kAck:
-        if (m_state.g_nHandshake == 2) {
+        if (m_state.g_nHandshake == kHandshakeDone) {
             Consume();
             m_nRetry = 1;
             SendLinkByte(LinkByte::kAck, 1ms);
@@ -82,7 +84,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     case LinkByte::kRefusal:
         Consume();
-        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
+        if (m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             break;
         // The model step's refusal starts the read over, once a transfer: every 0x7F and 0x6F of
         // the new start gives back the retry, so a radio that always refuses would otherwise keep

@@ -31,7 +31,7 @@ void CLinkExchange::OnWriteToRadio() {
         }
     }
     EnableTransferControls(false); // the model and emergency lists end up disabled
-    if (m_plan.m_ModelIndex <= 2)
+    if (m_plan.m_ModelIndex <= kLastTenChannelModel)
         m_state.g_nFrameCount = 10;
     m_form.SetProgressRange(0, m_state.g_nFrameCount);
     StartTransfer(kWriting, 200ms);
@@ -66,8 +66,9 @@ CLinkExchange::BuildChannelFrame(int row) const {
     frame[RadioFrame::kFlags] =
         m_form.CellText(row, kColumnScan) == ScanLabels[0] ? RadioRecord::kScanOn : 0;
     frame[RadioFrame::kEncode] = tone(kColumnEncode);
-    frame[RadioFrame::kPKey] = pkey < 0 ? kNoSelection : static_cast<std::uint8_t>(pkey);
-    frame[RadioFrame::kCheck] = CalcCheckByte(&frame[RadioFrame::kField1], 10);
+    frame[RadioFrame::kPKey] = pkey < 0 ? kNoSelectionByte : static_cast<std::uint8_t>(pkey);
+    frame[RadioFrame::kCheck] =
+        CalcCheckByte(&frame[RadioFrame::kField1], RadioFrame::kCheck - RadioFrame::kField1);
     return frame;
 }
 
@@ -89,7 +90,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
 }
 
 void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
-    if (n >= 5)
+    if (n >= kWriteAnswerLimit)
         return;
     switch (w[0]) {
     case LinkByte::kReady:
@@ -106,7 +107,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         return;
     }
     case LinkByte::kDataPhase:
-        if (m_state.g_nHandshake != 2)
+        if (m_state.g_nHandshake != kHandshakeDone)
             return;
         m_nFrame = 1;
         [[fallthrough]];
@@ -128,7 +129,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         return;
     }
     case LinkByte::kRefusal:
-        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
+        if (m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             return;
         if (m_nRetry != 0) {
             if (m_nFrame == 0)

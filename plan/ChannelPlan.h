@@ -33,7 +33,6 @@ inline constexpr std::size_t kChannelBlockSize = ChannelRecord::kSize * kChannel
 inline constexpr std::size_t kSystemBlockSize = 23;
 inline constexpr int kOptionFlagCount = 6;
 inline constexpr int kAdjustCount = 4;
-inline constexpr std::uint8_t kNoSelection = 0xFF;
 
 // Option flags, bit by bit.
 inline constexpr std::array<bool, kOptionFlagCount> kNewPlanOptionFlags = {false, true,  true,

@@ -19,16 +19,17 @@ void COptionPanel::Select(int list, int position) {
     if (list < 0 || list >= kOptionListCount)
         return;
     const auto& entries = OptionLists()[static_cast<std::size_t>(list)].entries;
-    selection[static_cast<std::size_t>(list)] = LabelOf(entries, position) ? position : kNone;
+    selection[static_cast<std::size_t>(list)] =
+        LabelOf(entries, position) ? position : kNoSelection;
 }
 
 void COptionPanel::SelectModel(int position) {
-    model = LabelOf(ModelList, position) ? position : kNone;
+    model = LabelOf(ModelList, position) ? position : kNoSelection;
 }
 
 std::uint8_t COptionPanel::SelectionByte(int list) const {
     const int s = selection[static_cast<std::size_t>(list)];
-    return s == kNone ? kNoSelection : static_cast<std::uint8_t>(s);
+    return s == kNoSelection ? kNoSelectionByte : static_cast<std::uint8_t>(s);
 }
 
 std::optional<std::string> COptionPanel::Take(CChannelPlan& plan) const {

@@ -26,13 +26,11 @@ inline std::string AdjustRangeMessage(unsigned maximum) {
 }
 
 struct COptionPanel {
-    static constexpr int kNone = -1;
-
-    std::array<int, kOptionListCount> selection{}; // kNone when the list has no selection
+    std::array<int, kOptionListCount> selection{}; // kNoSelection when the list has none
     std::array<unsigned, kAdjustCount> adjust{};   // the spins' positions, shown by their edits
     std::array<bool, kOptionFlagCount> optionFlags{};
     std::array<bool, 4> formChecks{}; // 1113, 1114, 1112, 1115: form state only
-    int model = kNone;
+    int model = kNoSelection;
     std::string serial;
 
     // The controls as the form's initial update leaves them, showing the given plan.

@@ -38,7 +38,7 @@ std::string ScanValue(const std::string& text) {
 std::string ListValue(LabelList list, int position) {
     if (const auto label = LabelOf(list, position))
         return std::string(*label);
-    return position < 0 || position == kNoSelection ? "none" : "#" + std::to_string(position);
+    return position < 0 || position == kNoSelectionByte ? "none" : "#" + std::to_string(position);
 }
 
 } // namespace

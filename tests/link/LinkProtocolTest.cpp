@@ -404,8 +404,8 @@ TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
     EXPECT_EQ(form.CellText(1, kColumnEncode), "");
     EXPECT_EQ(form.CellText(3, kColumnFrequency), ""); // rows 3 and 4 keep their texts
     EXPECT_EQ(form.CellText(4, kColumnDecode), "None");
-    EXPECT_EQ(form.PKeySelection(), ILinkForm::kNoSelection);
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(form.PKeySelection(), kNoSelection);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     EXPECT_EQ(plan.m_ModelIndex, 9); // the radio's own byte, which the list has no entry for
 }
 

@@ -171,7 +171,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     ASSERT_TRUE(rig.RunTransfer());
     ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kUploadComplete)});
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     EXPECT_EQ(plan.m_ModelIndex, 1);
 
     const std::string path = dir / "radio.mrl";
@@ -185,7 +185,7 @@ TEST_F(ScriptedLinkTest, ModelTheListDoesNotNameIsKeptThroughSaveOpenAndWrite) {
     form.panel = COptionPanel::StartUp(plan);
     ASSERT_TRUE(OpenPlanFile(path, plan, form.panel, form.table, form).Ok());
     EXPECT_EQ(plan.m_ModelIndex, 1);
-    EXPECT_EQ(form.ModelSelection(), ILinkForm::kNoSelection);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     ExpectPlanIn(form.table);
     rig.line.radio = sim::CRadioModel();
     form.prompt.Clear();

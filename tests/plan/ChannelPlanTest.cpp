@@ -92,7 +92,7 @@ TEST_F(PlanFixture, ModelOutsideListSetsOnlyFrequencyAndScan) {
     table.SetCellText(1, kColumnDecode, "keep");
     plan.LoadTable(false, table, form);
     EXPECT_EQ(table.CellText(1, kColumnDecode), "keep");
-    EXPECT_EQ(form.panel.model, COptionPanel::kNone);
+    EXPECT_EQ(form.panel.model, kNoSelection);
 
     plan.m_ModelIndex = 1;
     plan.LoadTable(false, table, form);

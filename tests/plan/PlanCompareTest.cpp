@@ -27,13 +27,13 @@ TEST(ComparePlans, OneLinePerDifferenceNamingTheChannelAndBothSides) {
         radio.SetCellText(c.row, c.column, c.radio);
         file.SetCellText(c.row, c.column, c.file);
     }
-    EXPECT_THAT(ComparePlans({radio, kPKeyNewPlan, 0, "radio"}, {file, 0, kNoSelection, "file"}),
-                ElementsAre("P0 FREQUENCY empty (radio) 26.3000 (file)",
-                            "P3 FREQUENCY 27.0000 (radio) 27.0050 (file)",
-                            "P5 DECODE 88.5 (radio) None (file)",
-                            "P6 ENCODE unknown (radio) None (file)", "P9 SCAN Y (radio) N (file)",
-                            "PKEY SCRAMBLE (radio) OFF (file)",
-                            "MODEL ZEN446PMR (radio) none (file)"));
+    EXPECT_THAT(
+        ComparePlans({radio, kPKeyNewPlan, 0, "radio"}, {file, 0, kNoSelectionByte, "file"}),
+        ElementsAre("P0 FREQUENCY empty (radio) 26.3000 (file)",
+                    "P3 FREQUENCY 27.0000 (radio) 27.0050 (file)",
+                    "P5 DECODE 88.5 (radio) None (file)", "P6 ENCODE unknown (radio) None (file)",
+                    "P9 SCAN Y (radio) N (file)", "PKEY SCRAMBLE (radio) OFF (file)",
+                    "MODEL ZEN446PMR (radio) none (file)"));
     EXPECT_THAT(ComparePlans({radio, -1, 1, "radio"}, {radio, -1, 1, "table"}), ElementsAre());
     EXPECT_THAT(
         ComparePlans({radio, -1, 1, "radio"}, {radio, 2, 0, "table"}),
