@@ -57,7 +57,7 @@ void CKSView::OnChoosePort() {
         return;
     // The port this form holds would show as busy; it is let go while the list is made (by a
     // verify's exchange too, which gives the line back first).
-    const bool wasOpen = m_pLink->m_pComm->IsOpen();
+    const bool wasOpen = m_pLink->PortOpen();
     ReleaseVerify();
     m_pLink->RequestStop();
     m_pLink->EndLinkExchange();

@@ -77,6 +77,10 @@ inline constexpr std::uint8_t kField1Value = 0x00;
 inline constexpr std::uint8_t kField2Value = 0x00;
 } // namespace RadioFrame
 
+namespace test {
+struct LinkExchangeAccess;
+}
+
 class CLinkExchange {
 public:
     static constexpr int kMaxBurst = 50;
@@ -110,7 +114,7 @@ public:
     // The port the user picked: it becomes the configured port, is kept as a search keeps the
     // port it found, and opens.
     void ChoosePort(int index);
-    // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
+    // The watch thread's notification: one burst is waiting in the transport's m_QueueRead.
     void OnLinkData();
 
     // Makes this exchange the one the transport delivers to, as the constructor does. Only while
@@ -127,42 +131,33 @@ public:
     void RequestStop() { m_state.g_bStopRequest = true; }
     // The frames a transfer exchanges: the progress bar's range.
     int FrameCount() const { return m_state.g_nFrameCount; }
+    bool PortOpen() const { return m_pComm->IsOpen(); }
     int OpenLinkPort();
     void CloseLinkPort();
     int EndLinkExchange();
-    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
     static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n);
-    void EnableTransferControls(bool enable);
-    void ReadProtocolStep(const std::uint8_t* w, int n);
-    void WriteProtocolStep(const std::uint8_t* w, int n);
-    int StartTransferWatchdog();
 
     // What the form's ResetPlan clears of the transfer: the watchdog is let go of.
     void ResetTransferBookkeeping();
 
     // A transfer is under way: the table is locked, or its watchdog may still act.
     bool TransferActive() const;
-    // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
-    std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
-
-    CLinkState m_state;
-    CLinkTransport* m_pComm;
-    int m_nLinkMode = kIdle;
-    std::uint8_t m_nFrame = 0;
-    std::atomic<int> m_nRetry{0};
-    int m_nReadPhase = 0;
-    bool m_bReadRestarted = false;
-    std::vector<std::uint8_t> m_pSentBytes;
-    std::vector<std::uint8_t> m_pRecvBytes;
-    int m_nPortIndex = 0;
-    std::shared_ptr<CTransferWatchdog> m_pWatchdog;
+    LinkSnapshot Snapshot() const;
 
 private:
+    friend struct test::LinkExchangeAccess;
     using Burst = std::array<std::uint8_t, kMaxBurst>;
     struct Progress {
         int handshake, frame;
     };
 
+    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
+    void EnableTransferControls(bool enable);
+    void ReadProtocolStep(const std::uint8_t* w, int n);
+    void WriteProtocolStep(const std::uint8_t* w, int n);
+    int StartTransferWatchdog();
+    // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
+    std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
     bool OpenPort(int index);
     int PortError() const;
     std::string PortErrorText() const;
@@ -188,6 +183,14 @@ private:
     void CloseTransfer();
     void WritePortConfig(int index);
 
+    CLinkState m_state;
+    // Lowered by the watchdog's thread as well.
+    std::atomic<int> m_nRetry{0};
+    // Where the serial watch thread hands its bursts: the form's UI thread. Null once the
+    // exchange is going away; the watch thread then keeps the bytes queued.
+    std::atomic<IUiDispatcher*> g_hLinkWnd{nullptr};
+    CLinkTransport* m_pComm;
+    std::shared_ptr<CTransferWatchdog> m_pWatchdog;
     CChannelPlan& m_plan;
     ILinkForm& m_form;
     IUiDispatcher& m_ui;

@@ -40,7 +40,7 @@ void CLinkExchange::LoadPortConfig() {
             m_state.g_nComPort = *index;
     }
     // Anything else (not a regular file, unreadable, too long) is not ours to rewrite.
-    LinkTrace("Comport = %d\n", m_state.g_nComPort.load());
+    LinkTrace("Comport = %d\n", m_state.g_nComPort);
 }
 
 void CLinkExchange::WritePortConfig(int index) {
@@ -60,12 +60,12 @@ void CLinkExchange::OnAutoSearch() {
     if (m_form.TransferLocked())
         return;
     EndLinkExchange();
-    OpenPort(m_nPortIndex);
+    OpenPort(m_state.m_nPortIndex);
     m_state.g_bSearching = true;
     m_state.g_bRadioFound = false;
     // A stop asked for by an earlier command, with no search running, is not meant for this one.
     m_state.g_bStopRequest = false;
-    m_nPortIndex = 0;
+    m_state.m_nPortIndex = 0;
     m_form.SetStatusLine(SearchStatus(1));
     m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
                        [this](int id) { OnSearchTimer(id); });
@@ -82,34 +82,35 @@ void CLinkExchange::OnSearchTimer(int timerId) {
     if (!m_state.g_bSearching)
         return;
     if (m_state.g_bRadioFound) {
-        LinkTrace("USB OK!!!%d\n", m_nPortIndex);
+        LinkTrace("USB OK!!!%d\n", m_state.m_nPortIndex);
         m_clock.KillTimer(timerId);
         m_state.g_bSearching = false;
         m_state.g_bRadioFound = false;
-        m_state.g_nComPort = m_nPortIndex - 1;
+        m_state.g_nComPort = m_state.m_nPortIndex - 1;
         char pane[64];
-        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex);
+        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_state.m_nPortIndex);
         m_form.SetPortPane(pane);
         m_form.ShowColumnHelp();
         m_form.Prompt().Notice(LinkText::kSearchFound);
-        WritePortConfig(m_nPortIndex - 1);
-        LinkTrace("============ %d ==============\n", m_nPortIndex);
+        WritePortConfig(m_state.m_nPortIndex - 1);
+        LinkTrace("============ %d ==============\n", m_state.m_nPortIndex);
         return;
     }
-    if (m_nPortIndex < kPortIndexCount)
+    if (m_state.m_nPortIndex < kPortIndexCount)
         EndLinkExchange();
     // Only a port that opens can answer, so the answer window goes to those alone: the ones that
     // do not open are passed over within this tick.
-    while (m_nPortIndex < kPortIndexCount && !OpenPort(m_nPortIndex)) {
-        LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
+    while (m_state.m_nPortIndex < kPortIndexCount && !OpenPort(m_state.m_nPortIndex)) {
+        LinkTrace("CHECKING: COM%d FAIL\n", m_state.m_nPortIndex);
         // Ports that are not there are skipped quietly; one that is there but refused is worth
         // telling, or the user never learns why the radio was not found.
         const int error = PortError();
         if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
-            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
-        ++m_nPortIndex;
+            m_form.ReportProblem("COM" + std::to_string(m_state.m_nPortIndex + 1) + ": " +
+                                 PortErrorText());
+        ++m_state.m_nPortIndex;
     }
-    if (m_nPortIndex >= kPortIndexCount) {
+    if (m_state.m_nPortIndex >= kPortIndexCount) {
         m_clock.KillTimer(timerId);
         m_state.g_bSearching = false;
         m_form.Prompt().Error(LinkText::kSearchFailed);
@@ -117,12 +118,12 @@ void CLinkExchange::OnSearchTimer(int timerId) {
         return;
     }
     m_clock.KillTimer(timerId);
-    LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
+    LinkTrace("CHECKING : COM%d GOOD\n", m_state.m_nPortIndex);
     SendLinkByte(LinkByte::kStart, 1ms);
     m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
                        [this](int id) { OnSearchTimer(id); });
-    m_form.SetStatusLine(SearchStatus(m_nPortIndex + 1));
-    ++m_nPortIndex;
+    m_form.SetStatusLine(SearchStatus(m_state.m_nPortIndex + 1));
+    ++m_state.m_nPortIndex;
 }
 
 void CLinkExchange::ChoosePort(int index) {

@@ -34,8 +34,9 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
     constexpr int kRecordBody = static_cast<int>(RadioRecord::kCheck); // bytes 0..9
     if (n >= kRecordBody && m_state.g_nHandshake == kHandshakeDone) {
         // A record only has a slot while frames 1..10 are exchanged.
-        if (m_nFrame >= 1 && m_nFrame <= m_state.g_nFrameCount && m_nFrame <= kChannelCount) {
-            auto slot = m_plan.Record(m_nFrame - 1);
+        if (m_state.m_nFrame >= 1 && m_state.m_nFrame <= m_state.g_nFrameCount &&
+            m_state.m_nFrame <= kChannelCount) {
+            auto slot = m_plan.Record(m_state.m_nFrame - 1);
             std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
                         slot.begin());
         }
@@ -60,7 +61,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     case LinkByte::kModelQuery:
         m_nRetry = 1;
-        m_nReadPhase = kPhaseModelAnswered;
+        m_state.m_nReadPhase = kPhaseModelAnswered;
         Consume();
         SendLinkByte(LinkByte::kReadModel, 1ms);
         ++m_state.g_nHandshake;
@@ -68,9 +69,9 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
     case LinkByte::kDataPhase:
         if (m_state.g_nHandshake == kHandshakeDone) {
             m_nRetry = 1;
-            m_nReadPhase = kPhaseData;
+            m_state.m_nReadPhase = kPhaseData;
             Consume();
-            m_nFrame = 1;
+            m_state.m_nFrame = 1;
             SendLinkByte(LinkByte::kAck, 1ms);
         }
         break;
@@ -79,19 +80,20 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
             Consume();
             m_nRetry = 1;
             SendLinkByte(LinkByte::kAck, 1ms);
-            ++m_nFrame;
+            ++m_state.m_nFrame;
         }
         break;
     case LinkByte::kRefusal:
         Consume();
-        if (m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
+        if (m_state.m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             break;
         // The model step's refusal starts the read over, once a transfer: every 0x7F and 0x6F of
         // the new start gives back the retry, so a radio that always refuses would otherwise keep
         // the table locked for good.
-        if (m_nRetry != 0 && !(m_nReadPhase == kPhaseModelAnswered && m_bReadRestarted)) {
-            if (m_nReadPhase == kPhaseModelAnswered) {
-                m_bReadRestarted = true;
+        if (m_nRetry != 0 &&
+            !(m_state.m_nReadPhase == kPhaseModelAnswered && m_state.m_bReadRestarted)) {
+            if (m_state.m_nReadPhase == kPhaseModelAnswered) {
+                m_state.m_bReadRestarted = true;
                 RestartRead();
             }
             --m_nRetry;
@@ -101,7 +103,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     default:
         m_pComm->m_QueueRead.Reset();
-        m_nReadPhase = kPhaseStart;
+        m_state.m_nReadPhase = kPhaseStart;
         break;
     }
 }
@@ -111,12 +113,12 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
 // a refused model query gets would always end in a time-out.
 void CLinkExchange::RestartRead() {
     m_state.g_nHandshake = 0;
-    m_nLinkMode = kReading;
-    m_nReadPhase = kPhaseStart;
+    m_state.m_nLinkMode = kReading;
+    m_state.m_nReadPhase = kPhaseStart;
     m_nRetry = 1;
-    m_nFrame = 0;
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
+    m_state.m_nFrame = 0;
+    m_state.m_pSentBytes.clear();
+    m_state.m_pRecvBytes.clear();
     SendLinkByte(LinkByte::kStart, 1ms);
 }
 
@@ -166,7 +168,7 @@ void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     m_form.ShowControls();
     m_form.OnReadComplete();
     m_form.Prompt().Notice(LinkText::kUploadComplete);
-    ++m_nFrame;
+    ++m_state.m_nFrame;
 }
 
 } // namespace merlin

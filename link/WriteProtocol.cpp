@@ -79,7 +79,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
         ShowTransferError(LinkText::kFrequencyRange);
         m_state.g_bTransferDone = true;
         StopWatchdog();
-        m_nLinkMode = kIdle;
+        m_state.m_nLinkMode = kIdle;
         EndTransferAtRest();
         EnableTransferControls(true);
         return false;
@@ -109,30 +109,31 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     case LinkByte::kDataPhase:
         if (m_state.g_nHandshake != kHandshakeDone)
             return;
-        m_nFrame = 1;
+        m_state.m_nFrame = 1;
         [[fallthrough]];
     case LinkByte::kAck: {
         // Only rows 1..10 have a frame; an acknowledgement outside them sends nothing.
-        if (m_nFrame < 1 || m_nFrame > m_state.g_nFrameCount || m_nFrame > kChannelCount) {
+        if (m_state.m_nFrame < 1 || m_state.m_nFrame > m_state.g_nFrameCount ||
+            m_state.m_nFrame > kChannelCount) {
             Consume();
             return;
         }
-        if (!SendChannelFrame(m_nFrame))
+        if (!SendChannelFrame(m_state.m_nFrame))
             return;
-        const auto check = m_pSentBytes.back();
+        const auto check = m_state.m_pSentBytes.back();
         m_state.g_bCheckPending = true;
         m_state.g_byExpectedCheck = check;
-        m_pSentBytes.push_back(check); // the radio answers with the same value
-        ++m_nFrame;
+        m_state.m_pSentBytes.push_back(check); // the radio answers with the same value
+        ++m_state.m_nFrame;
         Consume();
         m_nRetry = 1;
         return;
     }
     case LinkByte::kRefusal:
-        if (m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
+        if (m_state.m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             return;
         if (m_nRetry != 0) {
-            if (m_nFrame == 0)
+            if (m_state.m_nFrame == 0)
                 EndWriteOnRefusal(LinkText::kPleaseAgain);
             else
                 --m_nRetry;
@@ -161,14 +162,14 @@ void CLinkExchange::EndWriteOnWrongCheck() {
     ShowTransferError(LinkText::kChecksumError);
     m_state.g_bCheckPending = false;
     CloseTransfer();
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
+    m_state.m_pSentBytes.clear();
+    m_state.m_pRecvBytes.clear();
 }
 
 void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
-    m_pSentBytes.push_back(LinkByte::kAck);
-    ++m_nFrame;
+    m_state.m_pSentBytes.push_back(LinkByte::kAck);
+    ++m_state.m_nFrame;
     CloseTransfer();
     m_clock.Sleep(300ms);
     m_form.Prompt().Notice(LinkText::kDownloadComplete);

@@ -6,6 +6,7 @@
 #include "link/LinkMessages.h"
 #include "link/PortConfig.h"
 #include "plan/ValueTables.h"
+#include "tests/support/LinkExchangeAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -112,7 +113,7 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_EQ(form.ModelSelection(), 0);
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
     // The records are kept as the radio sent them; the adjust values keep what the edits show.
     EXPECT_TRUE(std::equal(records[0].begin(), records[0].end(), plan.Record(0).begin()));
     EXPECT_EQ(plan.m_freqencyAdjust, 82u);
@@ -120,7 +121,7 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
     // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
     EXPECT_EQ(clock.Slept(), 624ms);
-    EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->m_bStopped);
 }
 
 TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
@@ -143,30 +144,30 @@ TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
     StartRead();
     form.panel.adjust = {1, 2, 3, 4};
     Deliver({0x32});
-    EXPECT_TRUE(exchange.m_pSentBytes.empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_EQ(plan.m_freqencyAdjust, 82u); // the spins are copied only for a burst with content
     EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LinkProtocol, EachSentByteCancelsOneCopyEvenAcrossBursts) {
     StartRead();
-    exchange.SendLinkByte(0x44, 1ms);
-    exchange.SendLinkByte(0x44, 1ms);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x44);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x44);
     Sent();
     Deliver({0x32, 0x44});
-    EXPECT_EQ(exchange.m_pSentBytes, Bytes{0x44});
+    EXPECT_EQ(exchange.Snapshot().m_pSentBytes, Bytes{0x44});
     Deliver({0x44});
-    EXPECT_TRUE(exchange.m_pSentBytes.empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
 }
 
 TEST_F(LinkProtocol, RadioByteEqualToAnOutstandingSentByteIsTakenAsItsEcho) {
     StartRead();
-    exchange.SendLinkByte(0x7F, 1ms);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x7F);
     Sent();
     Deliver({0x32, 0x7F});
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_TRUE(Sent().empty()); // no 0x44: the 0x7F was cancelled
 }
 
@@ -177,10 +178,10 @@ TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading);
-    EXPECT_FALSE(exchange.m_pWatchdog->m_bWatchdogRun);
-    EXPECT_FALSE(exchange.m_pWatchdog->m_bStopped); // cleared, not signalled
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kReading);
+    EXPECT_FALSE(exchange.Snapshot().watchdog->m_bWatchdogRun);
+    EXPECT_FALSE(exchange.Snapshot().watchdog->m_bStopped); // cleared, not signalled
 }
 
 TEST_F(LinkProtocol, FramesAreBuiltFromTheTableTexts) {
@@ -219,7 +220,7 @@ TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
     // 200 + 100, 1 ms after 0x32, 0x22, the model and the closing 0xAA, 10 ms after each of
     // 120 frame bytes, 50 after the end marker, 300 before the message.
     EXPECT_EQ(clock.Slept(), 200ms + 100ms + 4ms + 1200ms + 50ms + 300ms);
@@ -229,7 +230,7 @@ TEST_F(LinkProtocol, CheckGateWaitsForTheAnswerAfterTheEchoes) {
     const Bytes frame1 = WriteToDataPhase();
     Deliver(frame1);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(exchange.m_state.g_bCheckPending);
+    EXPECT_TRUE(exchange.Snapshot().g_bCheckPending);
     Deliver({frame1[11]});
     EXPECT_EQ(Sent().size(), 12u);
     EXPECT_TRUE(form.prompt.Entries().empty());
@@ -270,7 +271,7 @@ TEST_F(LinkProtocol, RefusalInPlaceOfTheCheckAnswerIsARefusal) {
     Deliver(frame1 + Bytes{0xFF});
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, 0);
     EXPECT_TRUE(form.locked);
     Deliver({0xFF});
     EXPECT_TRUE(Sent().empty());
@@ -303,30 +304,31 @@ TEST_P(RefusalRows, ActAsTheTableSays) {
     const RefusalRow& row = GetParam();
     rig.line.Open(dir / "line", 9600);
     form.locked = true;
-    exchange.m_nLinkMode = row.linkMode;
-    exchange.m_nReadPhase = row.readPhase;
-    exchange.m_nFrame = static_cast<std::uint8_t>(row.frame);
-    exchange.m_state.g_nHandshake = static_cast<std::int8_t>(row.handshake);
-    exchange.m_nRetry = row.retry;
-    exchange.m_pRecvBytes = {0xFF};
+    CLinkState& state = LinkExchangeAccess::State(exchange);
+    state.m_nLinkMode = row.linkMode;
+    state.m_nReadPhase = row.readPhase;
+    state.m_nFrame = static_cast<std::uint8_t>(row.frame);
+    state.g_nHandshake = static_cast<std::int8_t>(row.handshake);
+    LinkExchangeAccess::SetRetry(exchange, row.retry);
+    state.m_pRecvBytes = {0xFF};
     const std::uint8_t w[1] = {0xFF};
     if (row.linkMode == CLinkExchange::kReading)
-        exchange.ReadProtocolStep(w, 1);
+        LinkExchangeAccess::ReadProtocolStep(exchange, w, 1);
     else
-        exchange.WriteProtocolStep(w, 1);
+        LinkExchangeAccess::WriteProtocolStep(exchange, w, 1);
 
-    EXPECT_EQ(exchange.m_nRetry, row.retryAfter);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, row.retryAfter);
     EXPECT_EQ(Sent(), row.resends ? Bytes{0x32} : Bytes{});
     EXPECT_EQ(form.locked, !row.ends);
-    EXPECT_EQ(exchange.m_state.g_bTransferDone.load(), row.ends);
-    EXPECT_EQ(exchange.m_nLinkMode, row.linkMode); // a refusal end keeps the mode
+    EXPECT_EQ(exchange.Snapshot().g_bTransferDone, row.ends);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, row.linkMode); // a refusal end keeps the mode
     if (row.text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{row.text});
     } else {
         EXPECT_TRUE(form.prompt.Entries().empty());
     }
     if (row.resends) {
-        EXPECT_EQ(exchange.m_state.g_nHandshake,
+        EXPECT_EQ(exchange.Snapshot().g_nHandshake,
                   0); // the restarted handshake counts from the start
     }
 }
@@ -369,26 +371,27 @@ TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {
     ReadToDataPhase();
     const auto before = plan.m_ChannelBlock;
     for (const int frame : {0, 11, 200}) {
-        exchange.m_nFrame = static_cast<std::uint8_t>(frame);
+        LinkExchangeAccess::State(exchange).m_nFrame = static_cast<std::uint8_t>(frame);
         Deliver(Bytes{0xAA} + Record(3, 5400, 0, 1, 1, 0, 1));
         EXPECT_EQ(Sent().size(), 1u) << frame; // still answered with its check byte
-        exchange.m_pSentBytes = {0xAA};        // the next burst's echo
+        LinkExchangeAccess::State(exchange).m_pSentBytes = {0xAA}; // the next burst's echo
     }
     EXPECT_EQ(plan.m_ChannelBlock, before);
 }
 
 TEST_F(LinkProtocol, PendingBytesBeyondTheWorkingBurstKeepTheNewest) {
     StartWrite();
-    exchange.m_pSentBytes = {0xEE}; // never echoed, so no burst counts as unasked
+    LinkExchangeAccess::State(exchange).m_pSentBytes = {
+        0xEE}; // never echoed, so no burst counts as unasked
     for (std::uint8_t burst = 0; burst < 6; ++burst) {
         Bytes b(20);
         for (std::uint8_t i = 0; i < 20; ++i)
             b[i] = static_cast<std::uint8_t>(burst * 20 + i); // five or more: never consumed
         Deliver(b);
     }
-    ASSERT_EQ(exchange.m_pRecvBytes.size(), 50u);
-    EXPECT_EQ(exchange.m_pRecvBytes.back(), 119);
-    EXPECT_EQ(exchange.m_pRecvBytes.front(), 70);
+    ASSERT_EQ(exchange.Snapshot().m_pRecvBytes.size(), 50u);
+    EXPECT_EQ(exchange.Snapshot().m_pRecvBytes.back(), 119);
+    EXPECT_EQ(exchange.Snapshot().m_pRecvBytes.front(), 70);
 }
 
 TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
@@ -433,8 +436,8 @@ TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
     EXPECT_EQ(form.selectedCell, std::pair(7, int(kColumnFrequency))) << "the first bad row";
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
-    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().watchdog, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, UnsendableFrequency,
@@ -470,7 +473,7 @@ TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     exchange.OnReadFromRadio();
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
     EXPECT_FALSE(form.locked);
-    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+    EXPECT_EQ(exchange.Snapshot().watchdog, nullptr);
     // The system's reason goes to the form's report, once for the two tries that agree.
     EXPECT_EQ(form.problems,
               std::vector<std::string>{"COM1: " + dir / "line" + ": No such file or directory"});

@@ -6,6 +6,7 @@
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
+#include "tests/support/LinkExchangeAccess.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TempDir.h"
 
@@ -240,15 +241,16 @@ TEST_F(LinkTimers, SilentRadioTimesOutAfterOnePeriod) {
     EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading); // an expiry changes nothing else
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode,
+              CLinkExchange::kReading); // an expiry changes nothing else
 }
 
 TEST_F(LinkTimers, EachSilentPeriodSpendsOneRetry) {
     exchange.OnWriteToRadio();
-    exchange.m_nRetry = 3;
+    LinkExchangeAccess::SetRetry(exchange, 3);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(clock.Elapsed(), 200ms + 100ms + 3 * 100ms);
-    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, 0);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
 }
 
@@ -258,7 +260,7 @@ TEST_F(LinkTimers, BurstsThatMoveNothingOnLeaveTheWatchdogToRunOut) {
     exchange.OnReadFromRadio();
     Deliver({0x32, 0x7F});
     Deliver({0x44, 0x7F});
-    ASSERT_EQ(exchange.m_state.g_nHandshake, 2);
+    ASSERT_EQ(exchange.Snapshot().g_nHandshake, 2);
     const auto lastStep = clock.Now();
     for (const Bytes& burst : {Bytes{0x44, 0x7F}, Bytes{0x44, 0x7F}, Bytes{0x13}, {0x6F}}) {
         rig.RunFor(20ms);
@@ -283,7 +285,7 @@ TEST_F(LinkTimers, ExpiryAfterAWriteRefusalAddsNoMessageButUnlocksAgain) {
 
 TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
     exchange.OnReadFromRadio();
-    exchange.m_nRetry = 0;
+    LinkExchangeAccess::SetRetry(exchange, 0);
     Deliver({0x32, 0xFF});
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.prompt.Entries().empty());
@@ -294,11 +296,11 @@ TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
 TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
     exchange.OnWriteToRadio();
     Deliver({0x32, 0xFF}); // ended by a refusal; its watchdog waits on
-    const auto first = exchange.m_pWatchdog;
+    const auto first = exchange.Snapshot().watchdog;
     ASSERT_FALSE(first->m_bWatchdogEnded);
     exchange.OnReadFromRadio();
     EXPECT_TRUE(first->m_bStopped);
-    EXPECT_NE(exchange.m_pWatchdog, first);
+    EXPECT_NE(exchange.Snapshot().watchdog, first);
     ASSERT_TRUE(RunToEnd());
     rig.RunFor(250ms);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
@@ -310,7 +312,7 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     exchange.EndLinkExchange();
     rig.RunFor(300ms);
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_TRUE(exchange.m_pWatchdog->m_bWatchdogEnded);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->m_bWatchdogEnded);
 }
 
 TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
@@ -318,7 +320,7 @@ TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
     exchange.OnAutoSearch();
     ASSERT_TRUE(rig.RunUntil([&] { return !exchange.IsSearching(); }));
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
-    EXPECT_EQ(exchange.m_nPortIndex, 256);
+    EXPECT_EQ(exchange.Snapshot().m_nPortIndex, 256);
     EXPECT_EQ(exchange.ComPort(), 0);
     EXPECT_EQ(form.statusLine, "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz");
 }
@@ -327,14 +329,14 @@ TEST_F(LinkTimers, SearchAfterAnEarlierCommandIsNotStoppedAtOnce) {
     exchange.RequestStop(); // left behind by a read, a write, New, Open or Save
     exchange.OnAutoSearch();
     EXPECT_EQ(form.statusLine, "CHECKING : COM1 , 'AUTO STOP' Please Any Key ");
-    ASSERT_TRUE(rig.RunUntil([&] { return exchange.m_nPortIndex == 1; }));
+    ASSERT_TRUE(rig.RunUntil([&] { return exchange.Snapshot().m_nPortIndex == 1; }));
     EXPECT_TRUE(exchange.IsSearching());
     EXPECT_EQ(Sent(), Bytes{0x32}); // the probe
     exchange.OnAutoStop();
-    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.m_state.g_bStopRequest; }));
+    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.Snapshot().g_bStopRequest; }));
     EXPECT_FALSE(exchange.IsSearching());
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchStopped)});
-    EXPECT_TRUE(exchange.m_pComm->IsOpen()); // the configured port, reopened
+    EXPECT_TRUE(exchange.PortOpen()); // the configured port, reopened
 }
 
 namespace {
