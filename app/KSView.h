@@ -134,7 +134,7 @@ private:
     bool CheckOpenEdit() override;
     void CommitOpenEdit() override;
     void SelectCell(int row, int column) override;
-    void OnReadComplete() override;
+    void OnTransferEnd(const TransferOutcome& outcome) override;
     void EnableTransferControls(bool enable) override;
     void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }

@@ -100,7 +100,10 @@ void CKSView::ReleaseVerify() {
         m_pLink->AttachTransport();
 }
 
-void CKSView::OnReadComplete() {
+void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
+    // A read that filled the table: it holds what the radio holds, and a copy is kept.
+    if (outcome.kind != TransferKind::Read || outcome.end != TransferEnd::Completed)
+        return;
     m_doc.SetModifiedFlag(false);
     const BackupResult backup = BackUpRead(m_plan, *this, m_panel, m_pLink->ComPort() + 1);
     if (!backup.Ok()) {

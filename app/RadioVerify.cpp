@@ -3,12 +3,11 @@
 #include "app/KSViewTexts.h"
 #include "link/HeadlessForm.h"
 #include "link/LinkExchange.h"
-#include "link/LinkMessages.h"
 #include "plan/PlanCompare.h"
 
 namespace merlin {
 
-class CRadioVerify::CForm final : public CHeadlessForm, private IPrompt {
+class CRadioVerify::CForm final : public CHeadlessForm {
 public:
     CForm(CChannelPlan& scratch, ILinkForm& window, const CChannelPlan& windowPlan)
         : CHeadlessForm(scratch), m_window(window), m_windowPlan(windowPlan) {}
@@ -16,7 +15,6 @@ public:
     void Reset() {
         table = CMemoryTable();
         panel = COptionPanel::StartUp(plan);
-        m_differences.clear();
     }
 
     // What the user sees of the read is the form's.
@@ -29,29 +27,28 @@ public:
     void SetStatusLine(std::string_view text) override { m_window.SetStatusLine(text); }
     void ShowColumnHelp() override { m_window.ShowColumnHelp(); }
     void ReportProblem(std::string_view text) override { m_window.ReportProblem(text); }
-    IPrompt& Prompt() override { return *this; }
+    IPrompt& Prompt() override { return m_window.Prompt(); }
 
-    void OnReadComplete() override {
-        m_differences =
+    // The verify's read filled this form: the radio against the window's table, in one box.
+    void OnTransferEnd(const TransferOutcome& outcome) override {
+        if (outcome.end != TransferEnd::Completed)
+            return;
+        const auto differences =
             ComparePlans({table, panel.selection[kPKeyOption], plan.m_ModelIndex, "radio"},
                          {m_window, m_window.PKeySelection(), m_windowPlan.m_ModelIndex, "table"});
+        if (differences.empty()) {
+            m_window.Prompt().Show(FormText::kVerifyAgrees, PromptIcon::Information);
+            return;
+        }
+        std::string report(FormText::kVerifyDiffers);
+        for (const auto& line : differences)
+            report += "\n" + line;
+        m_window.Prompt().Show(report, PromptIcon::Exclamation);
     }
 
 private:
-    PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override {
-        if (text != LinkText::kUploadComplete)
-            return m_window.Prompt().Show(text, icon, buttons);
-        if (m_differences.empty())
-            return m_window.Prompt().Show(FormText::kVerifyAgrees, PromptIcon::Information);
-        std::string report(FormText::kVerifyDiffers);
-        for (const auto& line : m_differences)
-            report += "\n" + line;
-        return m_window.Prompt().Show(report, PromptIcon::Exclamation);
-    }
-
     ILinkForm& m_window;
     const CChannelPlan& m_windowPlan;
-    std::vector<std::string> m_differences;
 };
 
 CRadioVerify::CRadioVerify(ILinkForm& window, const CChannelPlan& windowPlan, IUiDispatcher& ui,
@@ -68,7 +65,7 @@ void CRadioVerify::Start(int port) {
     m_exchange->AttachTransport();
     m_holdsLine = true;
     m_exchange->SetComPort(port);
-    m_exchange->OnReadFromRadio();
+    m_exchange->OnVerifyWithRadio();
 }
 
 bool CRadioVerify::Release() {

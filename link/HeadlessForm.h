@@ -57,7 +57,7 @@ public:
     bool CheckOpenEdit() override { return true; }
     void CommitOpenEdit() override {}
     void SelectCell(int row, int column) override { selectedCell = {row, column}; }
-    void OnReadComplete() override {}
+    void OnTransferEnd(const TransferOutcome& outcome) override { outcomes.push_back(outcome); }
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
     void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
@@ -71,6 +71,7 @@ public:
     std::pair<int, int> selectedCell{-1, -1};
     bool controlsEnabled = true;
     std::vector<std::string> problems;
+    std::vector<TransferOutcome> outcomes;
 };
 
 } // namespace merlin

@@ -114,11 +114,7 @@ void CLinkExchange::CloseLinkPort() {
 }
 
 int CLinkExchange::EndLinkExchange() {
-    StopWatchdog();
-    m_state.m_nLinkMode = kIdle;
-    CloseLinkPort();
-    m_form.SetTransferLock(false);
-    m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+    EndTransfer(TransferEnd::Interrupted);
     return 0;
 }
 
@@ -129,19 +125,88 @@ void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.SelectModel(m_plan.m_ModelIndex);
 }
 
-void CLinkExchange::EndTransferAtRest() {
+void CLinkExchange::SetTableAtRest() {
     m_form.SetTransferLock(false);
     m_form.SetFixedColumnCount(kFixedColumnsAtRest);
 }
 
-// The transfer is over for good: its watchdog stops, the table unlocks, the link is idle.
-void CLinkExchange::CloseTransfer() {
-    m_state.g_bTransferDone = true;
-    StopWatchdog();
-    m_state.m_nLinkMode = kIdle;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_nHandshake = 0;
+void CLinkExchange::BeginTransfer(TransferKind kind) {
+    m_transfer = Transfer{};
+    m_transfer.kind = kind;
+    m_transfer.stage = Transfer::Stage::Starting;
+}
+
+void CLinkExchange::EndTransfer(TransferEnd end) {
+    using Stage = Transfer::Stage;
+    const Stage stage = m_transfer.stage;
+    // Only these end a transfer before it has started; nothing of the form was touched yet.
+    const bool beforeStart = end == TransferEnd::PortFailed || end == TransferEnd::OutOfRange;
+    const bool first = stage == Stage::Running || (stage == Stage::Starting && beforeStart);
+    if (first)
+        m_transfer.stage = Stage::Ended;
+
+    switch (end) {
+    case TransferEnd::PortFailed:
+        break;
+    case TransferEnd::OutOfRange:
+        if (stage == Stage::Starting)
+            break;
+        [[fallthrough]];
+    case TransferEnd::Completed:
+    case TransferEnd::ChecksumError:
+        // Over for good: the watchdog stops, the table unlocks, the link is idle.
+        m_state.g_bTransferDone = true;
+        StopWatchdog();
+        m_state.m_nLinkMode = kIdle;
+        SetTableAtRest();
+        EnableTransferControls(true);
+        m_state.g_nHandshake = 0;
+        break;
+    case TransferEnd::Refused:
+    case TransferEnd::Timeout:
+        // The link mode stays, and after a refusal the watchdog runs on: its expiry re-enables
+        // once more.
+        SetTableAtRest();
+        EnableTransferControls(true);
+        m_state.g_bTransferDone = true;
+        break;
+    case TransferEnd::Unasked:
+        // The watchdog is let go of without a signal: its next time-out may still expire.
+        EnableTransferControls(true);
+        if (m_pWatchdog)
+            m_pWatchdog->m_bWatchdogRun = false;
+        SetTableAtRest();
+        break;
+    case TransferEnd::Interrupted:
+        StopWatchdog();
+        m_state.m_nLinkMode = kIdle;
+        CloseLinkPort();
+        SetTableAtRest();
+        break;
+    }
+    if (!first)
+        return;
+
+    const TransferKind kind = m_transfer.kind;
+    const bool read = kind != TransferKind::Write;
+    if (end == TransferEnd::Completed && read)
+        ShowReadRecords();
+    m_form.OnTransferEnd({kind, end, m_transfer.confirmed});
+    if (end != TransferEnd::Completed)
+        return;
+    if (kind == TransferKind::Read) {
+        m_form.Prompt().Notice(LinkText::kUploadComplete);
+    } else if (kind == TransferKind::Write) {
+        m_clock.Sleep(300ms);
+        m_form.Prompt().Notice(LinkText::kDownloadComplete);
+    }
+}
+
+void CLinkExchange::ConfirmChannel() {
+    if (!m_transfer.awaitingConfirmation)
+        return;
+    m_transfer.awaitingConfirmation = false;
+    ++m_transfer.confirmed;
 }
 
 void CLinkExchange::ShowTransferError(std::string_view message) {
@@ -217,11 +282,7 @@ void CLinkExchange::TakeBurst() {
         m_state.g_bRadioFound = true;
 
     if (m_state.m_pSentBytes.empty()) {
-        // The radio spoke unasked: the transfer ends, the burst is dropped.
-        EnableTransferControls(true);
-        if (m_pWatchdog)
-            m_pWatchdog->m_bWatchdogRun = false;
-        EndTransferAtRest();
+        EndTransfer(TransferEnd::Unasked); // the burst is dropped
         return;
     }
 
@@ -255,6 +316,7 @@ void CLinkExchange::TakeBurst() {
             return;
         }
         if (allBack) {
+            ConfirmChannel();
             if (m_state.m_pRecvBytes.size() >= static_cast<std::size_t>(kMaxBurst))
                 Consume();
             m_state.m_pRecvBytes.push_back(LinkByte::kAck);
@@ -317,8 +379,11 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_state.g_bCheckPending = false;
     EndLinkExchange();
     m_clock.Sleep(settle);
-    if (OpenLinkPort() == -1)
+    if (OpenLinkPort() == -1) {
+        EndTransfer(TransferEnd::PortFailed);
         return;
+    }
+    m_transfer.stage = Transfer::Stage::Running;
     m_form.SetTransferLock(true);
     m_form.SetFixedColumnCount(kFixedColumnsInTransfer);
     m_state.m_nLinkMode = mode;

@@ -108,6 +108,9 @@ public:
     // Commands
     void OnReadFromRadio();
     void OnWriteToRadio();
+    // A read that fills the plan and form this exchange was made with, as a read does, and ends
+    // without "UPLOAD COMPLETE": the caller compares and reports.
+    void OnVerifyWithRadio();
     void OnAutoSearch();
     void OnAutoStop();
     void OnSearchTimer(int timerId);
@@ -150,6 +153,15 @@ private:
     struct Progress {
         int handshake, frame;
     };
+    // The transfer a command has begun, reported once when it ends.
+    struct Transfer {
+        enum class Stage { None, Starting, Running, Ended };
+        TransferKind kind = TransferKind::Read;
+        Stage stage = Stage::None;
+        int confirmed = 0;
+        bool awaitingConfirmation = false; // a record stored or a frame sent, not yet confirmed
+        std::uint8_t closingModel = 0;     // byte 6 of a read's closing burst
+    };
 
     bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
     void EnableTransferControls(bool enable);
@@ -165,10 +177,17 @@ private:
     void TakeBurst();
     void CancelEchoes();
     void Consume(std::size_t count = 1);
+    void StartRead(TransferKind kind);
     void CompleteRead(const std::uint8_t* w);
+    void ShowReadRecords();
     void EndRead();
     void RestartRead();
+    void BeginTransfer(TransferKind kind);
     void StartTransfer(int mode, std::chrono::milliseconds settle);
+    // Every transfer ends here. The first end of a transfer is reported; a later one (the
+    // watchdog's expiry after a refusal, a burst nobody asked for) only acts on the form again.
+    void EndTransfer(TransferEnd end);
+    void ConfirmChannel();
     bool SendChannelFrame(int row);
     void EndWriteOnRefusal(std::string_view message);
     void EndWriteOnWrongCheck();
@@ -179,11 +198,11 @@ private:
     void TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watchdog);
     void OnWatchdogExpired(CTransferWatchdog& watchdog);
     void ReapWatchdogs(bool all);
-    void EndTransferAtRest();
-    void CloseTransfer();
+    void SetTableAtRest();
     void WritePortConfig(int index);
 
     CLinkState m_state;
+    Transfer m_transfer;
     // Lowered by the watchdog's thread as well.
     std::atomic<int> m_nRetry{0};
     // Where the serial watch thread hands its bursts: the form's UI thread. Null once the

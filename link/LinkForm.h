@@ -3,6 +3,7 @@
 // on its controls, the command-line tool on plain values, tests on plain members. Everything
 // here is called on the user-interface thread.
 
+#include "link/TransferEnd.h"
 #include "plan/OptionPanel.h"
 #include "plan/PlanPorts.h"
 #include "plan/Prompt.h"
@@ -51,9 +52,9 @@ public:
     virtual void CommitOpenEdit() = 0;
     // Points the user at a cell: the window selects it, the command-line tool names its channel.
     virtual void SelectCell(int row, int column) = 0;
-    // A read has filled the table and the lists with what the radio holds, just before
-    // "UPLOAD COMPLETE" is shown.
-    virtual void OnReadComplete() = 0;
+    // Once per transfer, from where it ends: how it ended and how many channels the radio
+    // confirmed. A completed read has just filled the table and the lists; its box follows.
+    virtual void OnTransferEnd(const TransferOutcome& outcome) = 0;
 
     // Enables or disables the alignment spins 1110, 1030, 1032 and the model list 1036; the
     // emergency-channel controls stay disabled either way.

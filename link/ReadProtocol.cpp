@@ -27,6 +27,18 @@ void CLinkExchange::OnReadFromRadio() {
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     m_form.RedrawTable();
+    BeginTransfer(TransferKind::Read);
+    StartTransfer(kReading, 500ms);
+}
+
+void CLinkExchange::OnVerifyWithRadio() {
+    if (m_form.TransferLocked())
+        return;
+    m_state.g_bStopRequest = true;
+    if (!m_form.CheckOpenEdit())
+        return;
+    m_form.CommitOpenEdit();
+    BeginTransfer(TransferKind::Verify);
     StartTransfer(kReading, 500ms);
 }
 
@@ -39,6 +51,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
             auto slot = m_plan.Record(m_state.m_nFrame - 1);
             std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
                         slot.begin());
+            m_transfer.awaitingConfirmation = true;
         }
         Consume(static_cast<std::size_t>(n));
         SendLinkByte(CalcCheckByte(w, kRecordBody), 1ms);
@@ -79,6 +92,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         if (m_state.g_nHandshake == kHandshakeDone) {
             Consume();
             m_nRetry = 1;
+            ConfirmChannel(); // the record just answered with its check byte
             SendLinkByte(LinkByte::kAck, 1ms);
             ++m_state.m_nFrame;
         }
@@ -122,23 +136,26 @@ void CLinkExchange::RestartRead() {
     SendLinkByte(LinkByte::kStart, 1ms);
 }
 
-// A refusal with no retry left. The watchdog is left running: it reports the end.
+// A refusal with no retry left. The watchdog is left running: its expiry tells the user.
 void CLinkExchange::EndRead() {
     m_state.g_nHandshake = 0;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_bTransferDone = true;
+    EndTransfer(TransferEnd::Refused);
 }
 
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
-    CloseTransfer();
+    m_transfer.closingModel = w[RadioRecord::kModel];
+    EndTransfer(TransferEnd::Completed);
+    ++m_state.m_nFrame;
+}
 
+// The records received into the table and the lists, at the end of a completed read.
+void CLinkExchange::ShowReadRecords() {
     // The radio's own model byte, kept even where the list has no entry to show for it.
     const auto selectModel = [&](std::uint8_t index) {
         m_plan.m_ModelIndex = index;
         m_form.SelectModel(ListPosition(ModelList, index));
     };
-    selectModel(w[RadioRecord::kModel]);
+    selectModel(m_transfer.closingModel);
     m_form.ShowControls();
     m_form.TakeControls();
 
@@ -166,9 +183,6 @@ void CLinkExchange::CompleteRead(const std::uint8_t* w) {
     }
     m_form.RedrawTable();
     m_form.ShowControls();
-    m_form.OnReadComplete();
-    m_form.Prompt().Notice(LinkText::kUploadComplete);
-    ++m_state.m_nFrame;
 }
 
 } // namespace merlin

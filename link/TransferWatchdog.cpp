@@ -64,13 +64,11 @@ void CLinkExchange::OnWatchdogExpired(CTransferWatchdog& watchdog) {
         m_state.g_bErrorShown = true;
         m_form.Prompt().Error(LinkText::kTimeout);
     }
-    EnableTransferControls(true);
     watchdog.m_bWatchdogRun = false;
-    // Whatever the line still brings is answered no more: a radio that answers every byte
-    // would otherwise keep the exchange going behind the unlocked window.
-    m_state.g_bTransferDone = true;
-    m_form.SetTransferLock(false);
-    m_form.SetFixedColumnCount(kFixedColumnsAtRest);
+    // Whatever the line still brings is answered no more (the end marks the transfer done): a
+    // radio that answers every byte would otherwise keep the exchange going behind the unlocked
+    // window.
+    EndTransfer(TransferEnd::Timeout);
 }
 
 void CLinkExchange::StopWatchdog() {

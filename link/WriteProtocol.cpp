@@ -21,12 +21,14 @@ void CLinkExchange::OnWriteToRadio() {
     if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
         return;
     m_form.CommitOpenEdit();
+    BeginTransfer(TransferKind::Write);
     // Every channel is checked before the port opens: a frequency found only when its frame is
     // due would leave the radio with the earlier channels new and the later ones old.
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
         if (!FrequencyCodec::IsSendable(m_form.CellText(row, kColumnFrequency))) {
             m_form.Prompt().Error(LinkText::kFrequencyRange);
             m_form.SelectCell(row, kColumnFrequency);
+            EndTransfer(TransferEnd::OutOfRange);
             return;
         }
     }
@@ -77,11 +79,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
     const auto frame = BuildChannelFrame(row);
     if (!frame) {
         ShowTransferError(LinkText::kFrequencyRange);
-        m_state.g_bTransferDone = true;
-        StopWatchdog();
-        m_state.m_nLinkMode = kIdle;
-        EndTransferAtRest();
-        EnableTransferControls(true);
+        EndTransfer(TransferEnd::OutOfRange);
         return false;
     }
     for (const std::uint8_t b : *frame)
@@ -121,6 +119,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         if (!SendChannelFrame(m_state.m_nFrame))
             return;
         const auto check = m_state.m_pSentBytes.back();
+        m_transfer.awaitingConfirmation = true;
         m_state.g_bCheckPending = true;
         m_state.g_byExpectedCheck = check;
         m_state.m_pSentBytes.push_back(check); // the radio answers with the same value
@@ -148,12 +147,9 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     }
 }
 
-// The watchdog is left running and the link mode stays: its expiry re-enables once more.
 void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
     ShowTransferError(message);
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_bTransferDone = true;
+    EndTransfer(TransferEnd::Refused);
 }
 
 // The radio did not store what it was sent: nothing more goes out, and the write ends here
@@ -161,18 +157,16 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
 void CLinkExchange::EndWriteOnWrongCheck() {
     ShowTransferError(LinkText::kChecksumError);
     m_state.g_bCheckPending = false;
-    CloseTransfer();
     m_state.m_pSentBytes.clear();
     m_state.m_pRecvBytes.clear();
+    EndTransfer(TransferEnd::ChecksumError);
 }
 
 void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
     m_state.m_pSentBytes.push_back(LinkByte::kAck);
     ++m_state.m_nFrame;
-    CloseTransfer();
-    m_clock.Sleep(300ms);
-    m_form.Prompt().Notice(LinkText::kDownloadComplete);
+    EndTransfer(TransferEnd::Completed);
 }
 
 } // namespace merlin

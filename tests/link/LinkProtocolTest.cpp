@@ -95,10 +95,23 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     records[0] = Record(1, 5400, 0x13, 7, 1, 0, 38); // 27.0000 MHz, scan on
     records[9] = Record(10, 5437, 0x03, 7, 12, 0, 0);
     form.panel.adjust = {82, 0, 140, 72};
+    // The end is reported with the table filled and before the box, which a backup relies on.
+    std::string frequencyAtEnd;
+    std::size_t boxesAtEnd = 99;
+    form.onEnd = [&](const TransferOutcome&) {
+        frequencyAtEnd = form.CellText(1, kColumnFrequency);
+        boxesAtEnd = form.prompt.Entries().size();
+    };
 
     ReadToDataPhase();
     ReadRecords(records);
 
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Read);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_EQ(form.outcomes[0].channels, 10);
+    EXPECT_EQ(frequencyAtEnd, "27.0000");
+    EXPECT_EQ(boxesAtEnd, 0u);
     EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
     EXPECT_EQ(form.CellText(1, kColumnFrequency), "27.0000");
@@ -178,6 +191,8 @@ TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
     EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Unasked);
     EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kReading);
     EXPECT_FALSE(exchange.Snapshot().watchdog->m_bWatchdogRun);
@@ -214,10 +229,15 @@ TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
         frame = Sent();
     }
     EXPECT_EQ(frame, Bytes{0x00}); // the end marker
+    EXPECT_TRUE(form.outcomes.empty());
     Deliver({0x00, 0x00});
     EXPECT_EQ(Sent(), Bytes{0xAA});
     EXPECT_EQ(form.Count(LinkText::kDownloadComplete), 1);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Write);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_EQ(form.outcomes[0].channels, 10);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
     EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
@@ -246,6 +266,7 @@ TEST_F(LinkProtocol, WrongCheckAnswerEndsTheWriteAtOnce) {
     for (const auto& reply : {std::function<Bytes(const Bytes&)>(wrongAfter),
                               std::function<Bytes(const Bytes&)>(extraAfter)}) {
         form.prompt.Clear();
+        form.outcomes.clear();
         const Bytes frame1 = WriteToDataPhase();
         ASSERT_EQ(frame1.size(), 12u);
         Deliver(reply(frame1));
@@ -261,7 +282,23 @@ TEST_F(LinkProtocol, WrongCheckAnswerEndsTheWriteAtOnce) {
         Deliver({0xFF});
         EXPECT_TRUE(Sent().empty());
         EXPECT_EQ(form.prompt.Entries().size(), 1u);
+        ASSERT_EQ(form.outcomes.size(), 1u);
+        EXPECT_EQ(form.outcomes[0].end, TransferEnd::ChecksumError);
     }
+}
+
+// Only frames the radio answered with their own check byte count as confirmed.
+TEST_F(LinkProtocol, AnEndCountsTheChannelsTheRadioConfirmed) {
+    Bytes frame = WriteToDataPhase();
+    for (int k = 1; k <= 2; ++k) {
+        Deliver(frame + Bytes{frame[11]});
+        frame = Sent();
+    }
+    ASSERT_EQ(frame.size(), 12u);
+    Deliver(frame + Bytes{static_cast<std::uint8_t>(~frame[11])});
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::ChecksumError);
+    EXPECT_EQ(form.outcomes[0].channels, 2);
 }
 
 // A refusal in place of the check answer is a refusal: the first spends the retry and sends
@@ -434,6 +471,9 @@ TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
               std::vector<std::string>{std::string(LinkText::kFrequencyRange)});
     EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(form.selectedCell, std::pair(7, int(kColumnFrequency))) << "the first bad row";
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Write);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::OutOfRange);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
     EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
@@ -472,6 +512,8 @@ TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     rig.line.openError = ENOENT;
     exchange.OnReadFromRadio();
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::PortFailed);
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(exchange.Snapshot().watchdog, nullptr);
     // The system's reason goes to the form's report, once for the two tries that agree.

@@ -281,6 +281,8 @@ TEST_F(LinkTimers, ExpiryAfterAWriteRefusalAddsNoMessageButUnlocksAgain) {
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    ASSERT_EQ(form.outcomes.size(), 1u) << "the expiry reports no second end";
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Refused);
 }
 
 TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
@@ -312,6 +314,8 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     exchange.EndLinkExchange();
     rig.RunFor(300ms);
     EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Interrupted);
     EXPECT_TRUE(exchange.Snapshot().watchdog->m_bWatchdogEnded);
 }
 

@@ -5,6 +5,19 @@
 #include "link/HeadlessForm.h"
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
+
+namespace merlin {
+
+inline void PrintTo(TransferEnd end, std::ostream* os) {
+    static constexpr const char* kNames[] = {"Completed",     "Timeout",    "Refused",
+                                             "ChecksumError", "PortFailed", "OutOfRange",
+                                             "Interrupted",   "Unasked"};
+    *os << kNames[static_cast<int>(end)];
+}
+
+} // namespace merlin
 
 namespace merlin::test {
 
@@ -12,12 +25,19 @@ struct TestLinkForm : CHeadlessForm {
     explicit TestLinkForm(CChannelPlan& p) : CHeadlessForm(p) {}
 
     IPrompt& Prompt() override { return prompt; }
+    void OnTransferEnd(const TransferOutcome& outcome) override {
+        CHeadlessForm::OnTransferEnd(outcome);
+        if (onEnd)
+            onEnd(outcome);
+    }
     long Count(std::string_view text) const {
         const auto t = prompt.Texts();
         return std::count(t.begin(), t.end(), std::string(text));
     }
 
     PromptRecorder prompt;
+    // Called as each end is reported, to look at the form at that moment.
+    std::function<void(const TransferOutcome&)> onEnd;
 };
 
 } // namespace merlin::test

@@ -19,6 +19,8 @@ public:
     PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override;
     bool Saw(std::string_view text) const;
     bool SawError() const { return !m_lastError.empty(); }
+    // An error shown before now is not the next transfer's.
+    void ForgetErrors() { m_lastError.clear(); }
     const std::string& LastError() const { return m_lastError; }
     // Called before anything else is printed, so that it starts on a line of its own.
     void EndProgressLine();
