@@ -174,7 +174,7 @@ void CLinkExchange::EndTransfer(TransferEnd end) {
         // The watchdog is let go of without a signal: its next time-out may still expire.
         EnableTransferControls(true);
         if (m_pWatchdog)
-            m_pWatchdog->m_bWatchdogRun = false;
+            m_pWatchdog->StopAtNextTimeout();
         SetTableAtRest();
         break;
     case TransferEnd::Interrupted:
@@ -397,6 +397,69 @@ void CLinkExchange::StartTransfer(int mode, std::chrono::milliseconds settle) {
     m_clock.Sleep(100ms);
     StartTransferWatchdog();
     SendLinkByte(LinkByte::kStart, 1ms);
+}
+
+// The transfer watchdog: ends a transfer whose radio has gone silent.
+
+int CLinkExchange::StartTransferWatchdog() {
+    ReapWatchdogs(false);
+    if (m_pWatchdog)
+        m_oldWatchdogs.push_back(std::move(m_pWatchdog));
+    m_pWatchdog = CTransferWatchdog::Start(
+        {m_clock, m_ui, m_timing.watchdogPeriod, m_nRetry, [this, alive = std::weak_ptr(m_alive)] {
+             if (!alive.expired())
+                 OnWatchdogExpired();
+         }});
+    if (!m_pWatchdog->Started())
+        m_form.Prompt().Error(LinkText::kWatchdogThreadFailed);
+    return 0;
+}
+
+void CLinkExchange::OnWatchdogExpired() {
+    if (!m_state.g_bErrorShown) {
+        m_state.g_bErrorShown = true;
+        m_form.Prompt().Error(LinkText::kTimeout);
+    }
+    // Whatever the line still brings is answered no more (the end marks the transfer done): a
+    // radio that answers every byte would otherwise keep the exchange going behind the unlocked
+    // window.
+    EndTransfer(TransferEnd::Timeout);
+}
+
+void CLinkExchange::StopWatchdog() {
+    if (m_pWatchdog)
+        m_pWatchdog->Stop();
+    m_clock.Yield();
+}
+
+void CLinkExchange::SignalWatchdog() {
+    if (m_pWatchdog)
+        m_pWatchdog->Signal();
+    m_clock.Yield();
+}
+
+void CLinkExchange::ResetTransferBookkeeping() {
+    if (!m_pWatchdog)
+        return;
+    // Let go of, not signalled: it ends by itself at its next time-out, without spending the
+    // retry of, or posting an expiry into, a later transfer.
+    m_pWatchdog->Release();
+    m_oldWatchdogs.push_back(std::move(m_pWatchdog));
+}
+
+void CLinkExchange::ReapWatchdogs(bool all) {
+    if (all && m_pWatchdog)
+        m_oldWatchdogs.push_back(std::move(m_pWatchdog));
+    std::erase_if(m_oldWatchdogs, [all](const std::shared_ptr<CTransferWatchdog>& w) {
+        if (!all && !w->Ended())
+            return false;
+        w->Join();
+        return true;
+    });
+}
+
+bool CLinkExchange::TransferActive() const {
+    return m_form.TransferLocked() || (m_pWatchdog && m_pWatchdog->MayAct());
 }
 
 } // namespace merlin

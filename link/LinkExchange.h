@@ -195,8 +195,8 @@ private:
     void ShowTransferError(std::string_view message);
     void StopWatchdog();
     void SignalWatchdog();
-    void TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watchdog);
-    void OnWatchdogExpired(CTransferWatchdog& watchdog);
+    void OnWatchdogExpired();
+    // Joins the threads of watchdogs that have ended, or of all of them (stopping them first).
     void ReapWatchdogs(bool all);
     void SetTableAtRest();
     void WritePortConfig(int index);

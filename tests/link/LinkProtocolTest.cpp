@@ -134,7 +134,7 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_EQ(plan.m_MinPowerAdjust, 72u);
     // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
     EXPECT_EQ(clock.Slept(), 624ms);
-    EXPECT_TRUE(exchange.Snapshot().watchdog->m_bStopped);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->Stopped());
 }
 
 TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
@@ -195,8 +195,8 @@ TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
     EXPECT_EQ(form.outcomes[0].end, TransferEnd::Unasked);
     EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kReading);
-    EXPECT_FALSE(exchange.Snapshot().watchdog->m_bWatchdogRun);
-    EXPECT_FALSE(exchange.Snapshot().watchdog->m_bStopped); // cleared, not signalled
+    EXPECT_FALSE(exchange.Snapshot().watchdog->Running());
+    EXPECT_FALSE(exchange.Snapshot().watchdog->Stopped()); // cleared, not signalled
 }
 
 TEST_F(LinkProtocol, FramesAreBuiltFromTheTableTexts) {

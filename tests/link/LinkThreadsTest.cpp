@@ -299,14 +299,14 @@ TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
     exchange.OnWriteToRadio();
     Deliver({0x32, 0xFF}); // ended by a refusal; its watchdog waits on
     const auto first = exchange.Snapshot().watchdog;
-    ASSERT_FALSE(first->m_bWatchdogEnded);
+    ASSERT_FALSE(first->Ended());
     exchange.OnReadFromRadio();
-    EXPECT_TRUE(first->m_bStopped);
+    EXPECT_TRUE(first->Stopped());
     EXPECT_NE(exchange.Snapshot().watchdog, first);
     ASSERT_TRUE(RunToEnd());
     rig.RunFor(250ms);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
-    EXPECT_TRUE(first->m_bWatchdogEnded);
+    EXPECT_TRUE(first->Ended());
 }
 
 TEST_F(LinkTimers, EndedExchangeExpiresNever) {
@@ -316,7 +316,7 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     EXPECT_TRUE(form.prompt.Entries().empty());
     ASSERT_EQ(form.outcomes.size(), 1u);
     EXPECT_EQ(form.outcomes[0].end, TransferEnd::Interrupted);
-    EXPECT_TRUE(exchange.Snapshot().watchdog->m_bWatchdogEnded);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->Ended());
 }
 
 TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
