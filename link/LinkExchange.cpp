@@ -12,8 +12,12 @@ namespace merlin {
 using namespace std::chrono_literals;
 
 CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui,
-                             CLinkTransport& transport, ILinkClock& clock, LinkTiming timing)
-    : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing) {
+                             CLinkTransport& transport, ILinkClock& clock, LinkTiming timing,
+                             IPortConfigStore* store)
+    : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing),
+      m_ownStore(store ? nullptr : std::make_unique<CPortConfigFile>()),
+      m_store(store ? *store : *m_ownStore),
+      m_search(m_state, *this, form, clock, m_store, timing.searchPeriod) {
     m_state.m_pSentBytes.reserve(kMaxBurst);
     m_state.m_pRecvBytes.reserve(2 * kMaxBurst);
     AttachTransport();
@@ -44,7 +48,6 @@ void CLinkExchange::AttachTransport() {
 }
 
 CLinkExchange::~CLinkExchange() {
-    m_clock.KillTimer(kSearchTimerId);
     g_hLinkWnd = nullptr;
     m_pComm->Close(); // ends the transport's deliveries before anything they reach goes away
     m_pComm->SetReceiver({});
@@ -116,6 +119,37 @@ void CLinkExchange::CloseLinkPort() {
 int CLinkExchange::EndLinkExchange() {
     EndTransfer(TransferEnd::Interrupted);
     return 0;
+}
+
+void CLinkExchange::LoadPortConfig() {
+    const IPortConfigStore::Loaded loaded = m_store.Load();
+    if (loaded.index)
+        m_state.g_nComPort = *loaded.index;
+    if (!loaded.problem.empty())
+        m_form.ReportProblem(loaded.problem);
+    LinkTrace("Comport = %d\n", m_state.g_nComPort);
+}
+
+void CLinkExchange::OnAutoSearch() {
+    if (m_form.TransferLocked())
+        return;
+    m_search.OnAutoSearch();
+}
+
+void CLinkExchange::OnAutoStop() {
+    m_search.OnAutoStop();
+}
+
+void CLinkExchange::ChoosePort(int index) {
+    m_state.g_nComPort = index;
+    if (const std::string problem = m_store.Save(index); !problem.empty())
+        m_form.ReportProblem(problem);
+    EndLinkExchange();
+    // The pane names the configured port even when it does not open now.
+    char pane[64];
+    std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, index + 1);
+    m_form.SetPortPane(pane);
+    OpenLinkPort();
 }
 
 // The model list only shows the plan's model byte: a byte it has no entry for (a radio's model
@@ -278,8 +312,7 @@ void CLinkExchange::TakeBurst() {
 
     const std::uint8_t last = data[static_cast<std::size_t>(n - 1)];
     m_state.g_byLastRawByte = last;
-    if (m_state.g_bSearching && last == LinkByte::kReady)
-        m_state.g_bRadioFound = true;
+    m_search.OnBurstEnd(last);
 
     if (m_state.m_pSentBytes.empty()) {
         EndTransfer(TransferEnd::Unasked); // the burst is dropped

@@ -3,10 +3,13 @@
 // (echo cancellation, the check-byte gate), the read and write step functions, the transfer
 // watchdog and the port search. Everything but the watchdog's wait runs on the UI thread.
 
+#include "link/LinkBytes.h"
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
 #include "link/LinkState.h"
 #include "link/LinkTransport.h"
+#include "link/PortConfig.h"
+#include "link/PortSearch.h"
 #include "link/TransferWatchdog.h"
 #include "link/UiDispatcher.h"
 #include "plan/ChannelPlan.h"
@@ -27,64 +30,13 @@ struct LinkTiming {
     std::chrono::milliseconds searchPeriod{200};
 };
 
-namespace LinkByte {
-inline constexpr std::uint8_t kStart = 0x32;
-inline constexpr std::uint8_t kReady = 0x7F; // also the search signature
-inline constexpr std::uint8_t kModelQuery = 0x6F;
-inline constexpr std::uint8_t kDataPhase = 0x5F;
-inline constexpr std::uint8_t kAck = 0xAA;
-inline constexpr std::uint8_t kRefusal = 0xFF;
-inline constexpr std::uint8_t kReadReady = 0x44;  // answer to 0x7F on a read
-inline constexpr std::uint8_t kReadModel = 0x15;  // answer to 0x6F on a read
-inline constexpr std::uint8_t kWriteReady = 0x22; // answer to 0x7F on a write
-inline constexpr std::uint8_t kEndMarker = 0x00;
-// The radio's own handshake step in a read, answered with nothing. The read counts it as it
-// counts its own handshake bytes coming back.
-inline constexpr std::uint8_t kHandshakeStep = 0x45;
-} // namespace LinkByte
-
-// The radio's channel record in a read (11 bytes).
-namespace RadioRecord {
-inline constexpr std::size_t kSize = 11;
-inline constexpr std::size_t kNumber = 0;   // channel 1..10: the table row
-inline constexpr std::size_t kFreqHigh = 1; // frequency word, 5 kHz steps, 0xFFFF empty
-inline constexpr std::size_t kFreqLow = 2;
-inline constexpr std::size_t kFlags = 3; // 0x10: scan on
-inline constexpr std::size_t kPKey = 4;
-inline constexpr std::size_t kDecode = 5;
-inline constexpr std::size_t kModel = 6;
-inline constexpr std::size_t kEncode = 7;
-inline constexpr std::size_t kCheck = 10; // over bytes 0..9
-inline constexpr std::uint8_t kScanOn = 0x10;
-} // namespace RadioRecord
-
-// The channel frame of a write (12 bytes).
-namespace RadioFrame {
-inline constexpr std::size_t kSize = 12;
-inline constexpr std::size_t kMark = 0;   // 0xAA
-inline constexpr std::size_t kField1 = 1; // fixed, the same in every frame
-inline constexpr std::size_t kField2 = 2;
-inline constexpr std::size_t kRxHigh = 3; // receive word
-inline constexpr std::size_t kRxLow = 4;
-inline constexpr std::size_t kTxHigh = 5; // transmit word
-inline constexpr std::size_t kTxLow = 6;
-inline constexpr std::size_t kDecode = 7;
-inline constexpr std::size_t kFlags = 8; // 0x10: scan on
-inline constexpr std::size_t kEncode = 9;
-inline constexpr std::size_t kPKey = 10;
-inline constexpr std::size_t kCheck = 11; // over bytes 1..10
-inline constexpr std::uint8_t kField1Value = 0x00;
-inline constexpr std::uint8_t kField2Value = 0x00;
-} // namespace RadioFrame
-
 namespace test {
 struct LinkExchangeAccess;
 }
 
-class CLinkExchange {
+class CLinkExchange : private CPortSearch::ILine {
 public:
     static constexpr int kMaxBurst = 50;
-    static constexpr int kSearchTimerId = 1;
     static constexpr unsigned kBaud = 9600;
     static constexpr int kFixedColumnsAtRest = 2;
     static constexpr int kFixedColumnsInTransfer = 6;
@@ -99,8 +51,9 @@ public:
 
     // The exchange talks over the transport and keeps time with the clock; both outlive it. The
     // transport hands its bursts to ui's thread, where everything but the watchdog's wait runs.
+    // The configured port is kept in the store (the configuration file when none is given).
     CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui, CLinkTransport& transport,
-                  ILinkClock& clock, LinkTiming timing = {});
+                  ILinkClock& clock, LinkTiming timing = {}, IPortConfigStore* store = nullptr);
     ~CLinkExchange();
     CLinkExchange(const CLinkExchange&) = delete;
     CLinkExchange& operator=(const CLinkExchange&) = delete;
@@ -113,7 +66,6 @@ public:
     void OnVerifyWithRadio();
     void OnAutoSearch();
     void OnAutoStop();
-    void OnSearchTimer(int timerId);
     // The port the user picked: it becomes the configured port, is kept as a search keeps the
     // port it found, and opens.
     void ChoosePort(int index);
@@ -129,15 +81,17 @@ public:
     int ComPort() const { return m_state.g_nComPort; }
     void SetComPort(int index) { m_state.g_nComPort = index; }
     bool IsSearching() const { return m_state.g_bSearching; }
+    // How the latest search ended; nothing while one runs or before the first.
+    std::optional<SearchEnd> LastSearchEnd() const { return m_search.LastEnd(); }
     // Asks a running search to stop at its next tick; set by every command that starts
     // something else.
     void RequestStop() { m_state.g_bStopRequest = true; }
     // The frames a transfer exchanges: the progress bar's range.
     int FrameCount() const { return m_state.g_nFrameCount; }
     bool PortOpen() const { return m_pComm->IsOpen(); }
-    int OpenLinkPort();
+    int OpenLinkPort() override;
     void CloseLinkPort();
-    int EndLinkExchange();
+    int EndLinkExchange() override;
     static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n);
 
     // What the form's ResetPlan clears of the transfer: the watchdog is let go of.
@@ -163,16 +117,16 @@ private:
         std::uint8_t closingModel = 0;     // byte 6 of a read's closing burst
     };
 
-    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
+    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause) override;
     void EnableTransferControls(bool enable);
     void ReadProtocolStep(const std::uint8_t* w, int n);
     void WriteProtocolStep(const std::uint8_t* w, int n);
     int StartTransferWatchdog();
     // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
     std::optional<std::array<std::uint8_t, RadioFrame::kSize>> BuildChannelFrame(int row) const;
-    bool OpenPort(int index);
-    int PortError() const;
-    std::string PortErrorText() const;
+    bool OpenPort(int index) override;
+    int PortError() const override;
+    std::string PortErrorText() const override;
     Progress ProgressNow() const;
     void TakeBurst();
     void CancelEchoes();
@@ -199,7 +153,6 @@ private:
     // Joins the threads of watchdogs that have ended, or of all of them (stopping them first).
     void ReapWatchdogs(bool all);
     void SetTableAtRest();
-    void WritePortConfig(int index);
 
     CLinkState m_state;
     Transfer m_transfer;
@@ -216,6 +169,9 @@ private:
     ILinkClock& m_clock;
     LinkTiming m_timing;
     std::vector<std::shared_ptr<CTransferWatchdog>> m_oldWatchdogs;
+    std::unique_ptr<IPortConfigStore> m_ownStore;
+    IPortConfigStore& m_store;
+    CPortSearch m_search;
     bool m_bNoSuchPort = false;
     // Calls posted to the UI thread check this before touching the exchange.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -7,6 +7,7 @@
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
 #include "tests/support/LinkExchangeAccess.h"
+#include "tests/support/MemoryPortConfig.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TempDir.h"
 
@@ -359,7 +360,6 @@ public:
 class PortSearch : public ::testing::Test {
 protected:
     PortSearch() {
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         // COM1, COM3 and COM5 are there, COM4 refuses; COM2 and everything past COM5 are not.
         for (const char* name : {"ttyA", "ttyC", "ttyD", "ttyE"})
             std::ofstream(dir / name).close();
@@ -386,7 +386,8 @@ protected:
     CFolderPorts line;
     CChannelPlan plan;
     TestLinkForm form{plan};
-    CLinkExchange exchange{plan, form, loop, line, clock};
+    CMemoryPortConfig config;
+    CLinkExchange exchange{plan, form, loop, line, clock, {}, &config};
     int ticks = 0;
 };
 } // namespace
@@ -408,6 +409,8 @@ TEST_F(PortSearch, OnlyPortsThatOpenSpendATick) {
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(clock.NextEvent(), std::nullopt);
     EXPECT_EQ(exchange.ComPort(), 0);
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::NotFound);
+    EXPECT_EQ(config.index, std::nullopt);
 }
 
 TEST_F(PortSearch, RadioBehindAMissingPortIsFoundAtTheNextTick) {
@@ -421,4 +424,29 @@ TEST_F(PortSearch, RadioBehindAMissingPortIsFoundAtTheNextTick) {
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFound)});
     EXPECT_EQ(exchange.ComPort(), 2);
     EXPECT_EQ(form.portPane, "                   ComPort:3");
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Found);
+    EXPECT_EQ(config.index, 2);
+}
+
+// A port found that cannot be kept is still the port in use, and the user is told why it was
+// not kept.
+TEST_F(PortSearch, PortFoundThatCannotBeKeptIsUsedAndTold) {
+    config.saveProblem = "Merlin.CFG: the port could not be saved (Read-only file system)";
+    exchange.OnAutoSearch();
+    Tick();
+    line.Deliver({0x32, 0x7F});
+    Tick();
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Found);
+    EXPECT_EQ(exchange.ComPort(), 0);
+    EXPECT_EQ(form.problems, std::vector<std::string>{config.saveProblem});
+}
+
+TEST_F(PortSearch, AutoStopEndsTheSearchAsStopped) {
+    exchange.OnAutoSearch();
+    Tick();
+    exchange.OnAutoStop();
+    Tick();
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Stopped);
+    EXPECT_EQ(config.index, std::nullopt);
 }

@@ -207,15 +207,10 @@ void PrintLine(std::string_view label, std::string_view text) {
 
 PromptAnswer CStderrPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons) {
     EndProgressLine();
-    m_texts.emplace_back(text);
     if (icon == PromptIcon::Stop)
         m_lastError = text;
     PrintLine(label, text);
     return PromptAnswer::Yes;
-}
-
-bool CStderrPrompt::Saw(std::string_view text) const {
-    return std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end();
 }
 
 void CStderrPrompt::EndProgressLine() {
@@ -304,7 +299,7 @@ int RunSearch() {
         std::cerr << "merlin-cli: the search did not end in time\n";
         return 1;
     }
-    if (!s.form.prompt.Saw(LinkText::kSearchFound))
+    if (s.exchange.LastSearchEnd() != SearchEnd::Found)
         return 1;
     const int index = s.exchange.ComPort();
     std::printf("COM%d\t%s\n", index + 1, PortPath(index).c_str());
