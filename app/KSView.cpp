@@ -4,8 +4,8 @@
 #include "app/FileDialogs.h"
 #include "app/KSDoc.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
-#include "app/RadioVerify.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
 #include "plan/FileCommands.h"
@@ -30,30 +30,29 @@ constexpr std::uint32_t kBoldCentred = 0x21;
 const QString kLabelFace = QStringLiteral("Comic Sans MS");
 } // namespace
 
-CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent,
-                 CLinkTransport* line, ILinkClock* clock)
-    : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
+CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSession& session,
+                 QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs), m_session(session) {
     BuildControls();
     // The option lists start as the form's template has them: filled, nothing selected.
     m_panel.selection.fill(kNoSelection);
     m_panel.model = kNoSelection;
-    m_pLine = line ? line : &m_port;
-    m_pLinkClock = clock ? clock : &m_clock;
-    m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
-                                              *m_pLine, *m_pLinkClock);
-    m_pLink->LoadPortConfig();
+    m_session.Bind(m_plan, *this);
+    Link().LoadPortConfig();
     m_plan.ResetPlan();
-    m_pLink->ResetTransferBookkeeping();
+    Link().ResetTransferBookkeeping();
     qApp->installEventFilter(this);
 }
 
 CKSView::~CKSView() {
     qApp->removeEventFilter(this);
     // The link's threads reach the form: they end before anything of it goes.
-    m_ui.Close();
-    m_pVerify.reset();
-    m_pLink.reset();
+    m_session.Unbind();
     m_pGrid.reset();
+}
+
+CLinkExchange& CKSView::Link() const {
+    return m_session.Exchange();
 }
 
 void CKSView::BuildControls() {
@@ -135,7 +134,7 @@ void CKSView::OnInitialUpdate() {
             m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
 
     SetStatusText(Text(FormText::kFrequencyRange));
-    m_progress->setRange(0, m_pLink->FrameCount());
+    m_progress->setRange(0, Link().FrameCount());
     m_stcStatus->update();
 
     SyncFromControls();
@@ -146,7 +145,7 @@ void CKSView::OnInitialUpdate() {
 }
 
 bool CKSView::IsSearching() const {
-    return m_pLink->IsSearching();
+    return Link().IsSearching();
 }
 
 void CKSView::OnShown(const std::string& file) {
@@ -172,12 +171,12 @@ void CKSView::AfterFirstPaint() {
 }
 
 void CKSView::OpenPortAtStart() {
-    if (TransferLocked() || m_pLink->IsSearching() || (m_pVerify && m_pVerify->HoldsLine()))
+    if (TransferLocked() || Link().IsSearching())
         return; // a command got there first and opened what it needs
     // Nothing is open yet, so there is no port to let settle before opening it.
-    m_pLink->EndLinkExchange();
+    Link().EndLinkExchange();
     UpdateData(true);
-    m_pLink->OpenLinkPort();
+    Link().OpenLinkPort();
 }
 
 bool CKSView::OnCmdMsg(int id) {
@@ -218,21 +217,16 @@ bool CKSView::OnCmdMsg(int id) {
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
-        if (!TransferLocked())
-            ReleaseVerify();
-        m_pLink->OnWriteToRadio();
+        Link().OnWriteToRadio();
         return true;
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
         return true;
     case ID_PORT_AUTO_SEARCH:
-        if (!TransferLocked())
-            ReleaseVerify();
-        m_pLink->OnAutoSearch();
+        Link().OnAutoSearch();
         return true;
     case ID_PORT_AUTO_STOP:
-        ReleaseVerify();
-        m_pLink->OnAutoStop();
+        Link().OnAutoStop();
         return true;
     case ID_PORT_CHOOSE:
         OnChoosePort();
@@ -298,7 +292,7 @@ void CKSView::ShowPKeySelection() {
 }
 
 void CKSView::ShowNewPlan() {
-    m_progress->setRange(0, m_pLink->FrameCount());
+    m_progress->setRange(0, Link().FrameCount());
     m_stcStatus->update();
 }
 
@@ -340,11 +334,11 @@ bool CKSView::SaveModified() {
 void CKSView::OnFileNew() {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
+    Link().RequestStop();
     if (!SaveModified())
         return;
     NewPlan(m_plan, *this, *this);
-    m_pLink->ResetTransferBookkeeping();
+    Link().ResetTransferBookkeeping();
     m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
 }
@@ -356,7 +350,7 @@ void CKSView::OnFileOpen() {
 void CKSView::OpenPlanFrom(const FileDialogSpec& dialog) {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
+    Link().RequestStop();
     if (!SaveModified())
         return;
     if (const auto path = m_dialogs.Ask(dialog, this))
@@ -377,19 +371,13 @@ void CKSView::OpenFile(const std::string& path) {
 }
 
 void CKSView::OnReadFromRadio() {
-    if (TransferLocked())
-        return;
-    ReleaseVerify();
-    // Before the link's own question about an unfinished edit.
-    m_pLink->RequestStop();
-    if (SaveModified())
-        m_pLink->OnReadFromRadio();
+    Link().OnReadFromRadio();
 }
 
 void CKSView::OnFileSave() {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
+    Link().RequestStop();
     CommitOpenEdit();
     if (CMainFrame* frame = Frame())
         frame->setFocus();
@@ -421,9 +409,8 @@ void CKSView::OnExit() {
 bool CKSView::OnClose() {
     if (!SaveModified())
         return false;
-    ReleaseVerify();
-    m_pLink->EndLinkExchange();
-    m_pLink->RequestStop();
+    Link().EndLinkExchange();
+    Link().RequestStop();
     return true;
 }
 
@@ -443,13 +430,12 @@ void CKSView::SetTitle(const std::string& title) {
 bool CKSView::eventFilter(QObject* watched, QEvent* event) {
     // A key pressed anywhere on the form, its table editors included, stops a port search first.
     const auto type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_pLink->IsSearching() &&
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && Link().IsSearching() &&
         watched->isWidgetType()) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.
         for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
             if (w == this) {
-                ReleaseVerify();
-                m_pLink->OnAutoStop();
+                Link().OnAutoStop();
                 break;
             }
         }

@@ -1,15 +1,12 @@
 #pragma once
 // The programming form: the channel table, the P Key List, the progress bar and the status
-// line, with the option controls the form never shows held as values. It owns the channel plan
-// and the radio link, and handles the file, radio and port commands.
+// line, with the option controls the form never shows held as values. It owns the channel plan,
+// binds it to the link session it is given, and handles the file, radio and port commands.
 
-#include "app/QtUiDispatcher.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"
-#include "link/LinkClock.h"
 #include "link/LinkForm.h"
-#include "link/SerialLink.h"
 #include "plan/ChannelPlan.h"
 #include "plan/OptionPanel.h"
 #include "plan/Prompt.h"
@@ -27,8 +24,8 @@ namespace merlin {
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
+class CLinkSession;
 class CMainFrame;
-class CRadioVerify;
 class IFileDialogs;
 struct FileDialogSpec;
 
@@ -37,10 +34,9 @@ inline constexpr int IDC_GRID = 1013;
 class CKSView : public QWidget, public IGridNotifyReceiver, private IPlanForm, private ILinkForm {
     Q_OBJECT
 public:
-    // The link talks over the machine's serial ports in real time, unless it is handed another
-    // line and clock (both must outlive the form).
-    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent = nullptr,
-            CLinkTransport* line = nullptr, ILinkClock* clock = nullptr);
+    // The form binds itself to the session for its life; the session outlives it.
+    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSession& session,
+            QWidget* parent = nullptr);
     ~CKSView() override;
 
     void OnInitialUpdate();
@@ -128,8 +124,9 @@ private:
     void ShowControls() override;
     void SetTransferLock(bool locked) override;
     void SetFixedColumnCount(int count) override;
-    void SetPortPane(std::string_view text) override;
+    void SetPortPane(int index, std::string_view text) override;
     void SetStatusLine(std::string_view text) override;
+    bool ResolveUnsavedWork() override { return SaveModified(); }
     bool TakeEditPending() override;
     bool CheckOpenEdit() override;
     void CommitOpenEdit() override;
@@ -155,9 +152,7 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
-    // Gives the line back to the form's own exchange after a verify; before anything else of
-    // the link runs.
-    void ReleaseVerify();
+    CLinkExchange& Link() const;
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -175,15 +170,7 @@ private:
     CChannelPlan m_plan;
     COptionPanel m_panel;
     std::unique_ptr<CGridCtrl> m_pGrid;
-    // The link's way onto this thread; it outlives the link.
-    CQtUiDispatcher m_ui;
-    CRealClock m_clock{m_ui};
-    CSerialLink m_port;
-    std::unique_ptr<CLinkExchange> m_pLink;
-    // The line and clock the link uses, and the verify that borrows them.
-    CLinkTransport* m_pLine = nullptr;
-    ILinkClock* m_pLinkClock = nullptr;
-    std::unique_ptr<CRadioVerify> m_pVerify;
+    CLinkSession& m_session;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
     int m_nPKeyAtLock = kNoSelection;

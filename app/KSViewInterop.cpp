@@ -5,8 +5,8 @@
 #include "app/KSDoc.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
-#include "app/RadioVerify.h"
 #include "link/LinkExchange.h"
 #include "plan/Backups.h"
 #include "plan/CsvPlan.h"
@@ -28,7 +28,7 @@ void CKSView::OnFileOpenBackup() {
 void CKSView::OnFileImportCsv() {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
+    Link().RequestStop();
     if (!SaveModified())
         return;
     const auto path = m_dialogs.Ask(kImportCsvDialog, this);
@@ -52,7 +52,7 @@ void CKSView::OnFileImportCsv() {
     }
     // A new plan with the list's channels: no file name, and not saved anywhere yet.
     NewPlan(m_plan, *this, *this);
-    m_pLink->ResetTransferBookkeeping();
+    Link().ResetTransferBookkeeping();
     ImportChannels(list.channels, m_plan, *this, *this);
     SetTitle(std::string(kAppTitle));
     m_doc.SetModifiedFlag();
@@ -61,7 +61,7 @@ void CKSView::OnFileImportCsv() {
 void CKSView::OnFileExportCsv() {
     if (TransferLocked())
         return;
-    m_pLink->RequestStop();
+    Link().RequestStop();
     // The table exported is the one shown: a refused edit says so alone, a good one is stored.
     if (!CheckOpenEdit())
         return;
@@ -80,32 +80,21 @@ void CKSView::OnFileExportCsv() {
 }
 
 void CKSView::OnProgramVerify() {
-    if (TransferLocked())
-        return;
-    // The table compared is the one shown: a refused edit says so alone, a good one is stored.
-    if (!CheckOpenEdit())
-        return;
-    CommitOpenEdit();
-    m_pLink->RequestStop();
-    // The form's exchange lets go of the line for the verify's read.
-    m_pLink->EndLinkExchange();
-    if (!m_pVerify)
-        m_pVerify = std::make_unique<CRadioVerify>(static_cast<ILinkForm&>(*this), m_plan, m_ui,
-                                                   *m_pLine, *m_pLinkClock);
-    m_pVerify->Start(m_pLink->ComPort());
-}
-
-void CKSView::ReleaseVerify() {
-    if (m_pVerify && m_pVerify->Release())
-        m_pLink->AttachTransport();
+    m_session.Verify();
 }
 
 void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
-    // A read that filled the table: it holds what the radio holds, and a copy is kept.
-    if (outcome.kind != TransferKind::Read || outcome.end != TransferEnd::Completed)
+    if (outcome.end != TransferEnd::Completed)
         return;
+    if (outcome.kind == TransferKind::Verify) {
+        m_session.ShowVerifyResult();
+        return;
+    }
+    if (outcome.kind != TransferKind::Read)
+        return;
+    // A read that filled the table: it holds what the radio holds, and a copy is kept.
     m_doc.SetModifiedFlag(false);
-    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, m_pLink->ComPort() + 1);
+    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, Link().ComPort() + 1);
     if (!backup.Ok()) {
         ReportProblem(BackupFailure(backup.problem));
         return;

@@ -3,6 +3,7 @@
 
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PortDialog.h"
 #include "link/LinkExchange.h"
@@ -42,37 +43,32 @@ void CKSView::ShowControls() {
     UpdateData(false);
 }
 
-void CKSView::SetPortPane(std::string_view text) {
-    CMainFrame* frame = Frame();
-    if (!frame)
-        return;
-    frame->SetPortPaneText(Text(text));
-    const std::string path = PortDevicePath(m_pLink->ComPort()).value_or("");
-    frame->SetPortPaneToolTip(
-        QString::fromUtf8(PortDeviceText(path, DescribePortDevice(path)).c_str()));
+void CKSView::SetPortPane(int index, std::string_view text) {
+    if (CMainFrame* frame = Frame()) {
+        frame->SetPortPaneText(Text(text));
+        frame->SetPortPaneToolTip(QString::fromStdString(m_session.PortToolTip(index)));
+    }
 }
 
 void CKSView::OnChoosePort() {
-    if (TransferLocked())
+    const bool wasOpen = Link().PortOpen();
+    if (!Link().CommandMayStart(CLinkExchange::kStopsSearch))
         return;
-    // The port this form holds would show as busy; it is let go while the list is made (by a
-    // verify's exchange too, which gives the line back first).
-    const bool wasOpen = m_pLink->PortOpen();
-    ReleaseVerify();
-    m_pLink->RequestStop();
-    m_pLink->EndLinkExchange();
+    // The port this form holds would show as busy; it is let go while the list is made.
+    Link().EndLinkExchange();
+    m_session.ForgetPortDevice();
     // On the main window, not the form: keys pressed in it are not the form's (they would stop
     // a search whose stop is already asked for).
-    auto* dialog = new CPortDialog(ListPorts(), m_pLink->ComPort(), Frame());
+    auto* dialog = new CPortDialog(ListPorts(), Link().ComPort(), Frame());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(
         dialog, &QDialog::finished, this,
         [this, dialog, wasOpen](int result) {
             const auto chosen = dialog->SelectedIndex();
             if (result == QDialog::Accepted && chosen)
-                m_pLink->ChoosePort(*chosen);
+                Link().ChoosePort(*chosen);
             else if (wasOpen)
-                m_pLink->OpenLinkPort();
+                Link().OpenLinkPort();
         },
         Qt::SingleShotConnection);
     dialog->open();

@@ -1,16 +1,14 @@
 #pragma once
-// Verify with Radio: a read of its own, on the form's line and clock, into a plan and a table
-// that are not the form's. The form's table stays as it is; the read's end compares the radio
-// with it and shows the differences in one box, where a read would show "UPLOAD COMPLETE". What
-// else the read does (lock, progress, port pane, its error boxes) goes to the form as usual.
+// Verify with Radio: a read on the form's own exchange into a plan and table of the verify's
+// own, so that nothing of the form's changes; once it has completed, the radio is compared with
+// the form's table and the differences are shown in one box, where a read would show
+// "UPLOAD COMPLETE". What else the read does (lock, progress, port pane, its error boxes) goes
+// to the form as for any read.
 
-#include "link/LinkClock.h"
 #include "link/LinkForm.h"
-#include "link/LinkTransport.h"
-#include "link/UiDispatcher.h"
 #include "plan/ChannelPlan.h"
-
-#include <memory>
+#include "plan/ChannelTableLayout.h"
+#include "plan/OptionPanel.h"
 
 namespace merlin {
 
@@ -18,30 +16,37 @@ class CLinkExchange;
 
 class CRadioVerify {
 public:
-    // window is the form (its table, P Key List and lock); windowPlan gives its model index. Made
-    // only while the form's own exchange has closed the line and let go of it: it takes the line.
-    CRadioVerify(ILinkForm& window, const CChannelPlan& windowPlan, IUiDispatcher& ui,
-                 CLinkTransport& line, ILinkClock& clock);
-    ~CRadioVerify();
-    CRadioVerify(const CRadioVerify&) = delete;
-    CRadioVerify& operator=(const CRadioVerify&) = delete;
-
-    // Takes the line, which the form's own exchange has closed and let go of, and reads the
-    // radio on the port index. The read leaves no backup.
-    void Start(int port);
-    // Ends whatever the verify still does on the line (a read, a watchdog about to report) and
-    // closes it. False when the verify did not hold the line; true when the form's exchange must
-    // take it back.
-    bool Release();
-    bool HoldsLine() const { return m_holdsLine; }
+    // Starts the read, unless a transfer holds the form.
+    void Start(CLinkExchange& exchange, const ILinkForm& window);
+    // The radio as read against the window's table, P-key and model, in one box.
+    void ShowResult(ILinkForm& window, const CChannelPlan& windowPlan) const;
 
 private:
-    class CForm;
+    // The table and lists the radio is read into: texts and values, no window.
+    class CRadioView final : public ILinkView {
+    public:
+        explicit CRadioView(CChannelPlan& plan) : m_plan(plan) {}
+        void Reset();
+
+        std::string CellText(int row, int column) const override;
+        void SetCellText(int row, int column, std::string_view text) override;
+        void RedrawTable() override {}
+        int PKeySelection() const override;
+        void SelectPKey(int position) override;
+        void SelectModel(int position) override;
+        unsigned SpinPosition(AdjustField field) const override;
+        void TakeControls() override;
+        void ShowControls() override;
+
+        CMemoryTable table;
+        COptionPanel panel;
+
+    private:
+        CChannelPlan& m_plan;
+    };
 
     CChannelPlan m_plan;
-    std::unique_ptr<CForm> m_form;
-    std::unique_ptr<CLinkExchange> m_exchange;
-    bool m_holdsLine = false;
+    CRadioView m_radio{m_plan};
 };
 
 } // namespace merlin

@@ -48,11 +48,12 @@ public:
     bool TransferLocked() const override { return locked; }
     void SetTransferLock(bool on) override { locked = on; }
     void SetFixedColumnCount(int count) override { fixedColumns = count; }
-    void SetPortPane(std::string_view text) override { portPane = text; }
+    void SetPortPane(int, std::string_view text) override { portPane = text; }
     void SetStatusLine(std::string_view text) override { statusLine = text; }
     void ShowColumnHelp() override {
         statusLine = "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
     }
+    bool ResolveUnsavedWork() override { return true; }
     bool TakeEditPending() override { return std::exchange(editPending, false); }
     bool CheckOpenEdit() override { return true; }
     void CommitOpenEdit() override {}

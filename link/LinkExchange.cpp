@@ -14,26 +14,14 @@ using namespace std::chrono_literals;
 CLinkExchange::CLinkExchange(CChannelPlan& plan, ILinkForm& form, IUiDispatcher& ui,
                              CLinkTransport& transport, ILinkClock& clock, LinkTiming timing,
                              IPortConfigStore* store)
-    : m_pComm(&transport), m_plan(plan), m_form(form), m_ui(ui), m_clock(clock), m_timing(timing),
+    : m_own{&plan, &form}, m_target(m_own), m_pComm(&transport), m_form(form), m_ui(ui),
+      m_clock(clock), m_timing(timing),
       m_ownStore(store ? nullptr : std::make_unique<CPortConfigFile>()),
       m_store(store ? *store : *m_ownStore),
       m_search(m_state, *this, form, clock, m_store, timing.searchPeriod) {
     m_state.m_pSentBytes.reserve(kMaxBurst);
     m_state.m_pRecvBytes.reserve(2 * kMaxBurst);
-    AttachTransport();
-    g_hLinkWnd = &m_ui;
-}
-
-LinkSnapshot CLinkExchange::Snapshot() const {
-    LinkSnapshot s;
-    static_cast<CLinkState&>(s) = m_state;
-    s.m_nRetry = m_nRetry;
-    s.portOpen = m_pComm->IsOpen();
-    s.watchdog = m_pWatchdog;
-    return s;
-}
-
-void CLinkExchange::AttachTransport() {
+    // The one exchange on this line: the transport delivers to it until it goes.
     m_pComm->SetReceiver([this](std::stop_token cancel) {
         IUiDispatcher* window = g_hLinkWnd.load();
         return window && window->RunAndWait([this] { OnLinkData(); }, cancel);
@@ -45,6 +33,16 @@ void CLinkExchange::AttachTransport() {
             window->RunAndWait(
                 [this, message = std::string(text)] { m_form.Prompt().Notice(message); }, cancel);
     });
+    g_hLinkWnd = &m_ui;
+}
+
+LinkSnapshot CLinkExchange::Snapshot() const {
+    LinkSnapshot s;
+    static_cast<CLinkState&>(s) = m_state;
+    s.m_nRetry = m_nRetry;
+    s.portOpen = m_pComm->IsOpen();
+    s.watchdog = m_pWatchdog;
+    return s;
 }
 
 CLinkExchange::~CLinkExchange() {
@@ -91,9 +89,7 @@ std::string CLinkExchange::PortErrorText() const {
 int CLinkExchange::OpenLinkPort() {
     m_state.m_nPortIndex = m_state.g_nComPort;
     if (OpenPort(m_state.m_nPortIndex)) {
-        char pane[64];
-        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_state.m_nPortIndex + 1);
-        m_form.SetPortPane(pane);
+        m_form.SetPortPane(m_state.m_nPortIndex, LinkText::PortPane(m_state.m_nPortIndex));
         return 0;
     }
     const std::string reason = PortErrorText();
@@ -131,9 +127,8 @@ void CLinkExchange::LoadPortConfig() {
 }
 
 void CLinkExchange::OnAutoSearch() {
-    if (m_form.TransferLocked())
-        return;
-    m_search.OnAutoSearch();
+    if (CommandMayStart(0))
+        m_search.OnAutoSearch();
 }
 
 void CLinkExchange::OnAutoStop() {
@@ -146,9 +141,7 @@ void CLinkExchange::ChoosePort(int index) {
         m_form.ReportProblem(problem);
     EndLinkExchange();
     // The pane names the configured port even when it does not open now.
-    char pane[64];
-    std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, index + 1);
-    m_form.SetPortPane(pane);
+    m_form.SetPortPane(index, LinkText::PortPane(index));
     OpenLinkPort();
 }
 
@@ -156,7 +149,7 @@ void CLinkExchange::ChoosePort(int index) {
 // the list does not name) shows no selection and is kept, for the file and the next write.
 void CLinkExchange::EnableTransferControls(bool enable) {
     m_form.EnableTransferControls(enable);
-    m_form.SelectModel(m_plan.m_ModelIndex);
+    View().SelectModel(Plan().m_ModelIndex);
 }
 
 void CLinkExchange::SetTableAtRest() {
@@ -164,10 +157,30 @@ void CLinkExchange::SetTableAtRest() {
     m_form.SetFixedColumnCount(kFixedColumnsAtRest);
 }
 
-void CLinkExchange::BeginTransfer(TransferKind kind) {
+void CLinkExchange::BeginTransfer(TransferKind kind, LinkTarget target) {
     m_transfer = Transfer{};
     m_transfer.kind = kind;
     m_transfer.stage = Transfer::Stage::Starting;
+    m_target = target;
+}
+
+bool CLinkExchange::CommandMayStart(unsigned steps) {
+    if (m_form.TransferLocked())
+        return false;
+    if (steps & kTakesControls)
+        m_form.TakeControls();
+    if (steps & kStopsSearch)
+        m_state.g_bStopRequest = true;
+    if ((steps & kChecksOpenEdit) && !m_form.CheckOpenEdit())
+        return false;
+    if ((steps & kAsksUnsavedWork) && !m_form.ResolveUnsavedWork())
+        return false;
+    if ((steps & kAsksPendingEdit) && m_form.TakeEditPending() &&
+        !m_form.Prompt().AskYesNo(LinkText::kEditPending))
+        return false;
+    if (steps & kCommitsOpenEdit)
+        m_form.CommitOpenEdit();
+    return true;
 }
 
 void CLinkExchange::EndTransfer(TransferEnd end) {
@@ -364,10 +377,11 @@ void CLinkExchange::TakeBurst() {
     if (n == 0)
         return;
 
-    m_plan.m_freqencyAdjust = m_form.SpinPosition(kAdjustFrequency);
-    m_plan.m_wfreqencyAdjust = m_form.SpinPosition(kAdjustWideBand);
-    m_plan.m_MaxPowerAdjust = m_form.SpinPosition(kAdjustMaxPower);
-    m_plan.m_MinPowerAdjust = m_form.SpinPosition(kAdjustMinPower);
+    CChannelPlan& plan = Plan();
+    plan.m_freqencyAdjust = View().SpinPosition(kAdjustFrequency);
+    plan.m_wfreqencyAdjust = View().SpinPosition(kAdjustWideBand);
+    plan.m_MaxPowerAdjust = View().SpinPosition(kAdjustMaxPower);
+    plan.m_MinPowerAdjust = View().SpinPosition(kAdjustMinPower);
 
     if (m_state.g_bTransferDone)
         return;
@@ -398,7 +412,7 @@ void CLinkExchange::TakeBurst() {
         break;
     default:
         if (m_form.TransferLocked())
-            m_form.ShowControls();
+            View().ShowControls();
         m_form.SetFixedColumnCount(kFixedColumnsAtRest);
         break;
     }

@@ -47,6 +47,16 @@ public:
     // Models up to this one have ten channels.
     static constexpr int kLastTenChannelModel = 2;
     enum LinkMode : int { kIdle = 0, kReading = 1, kWriting = 2 };
+    // The steps a command runs before it goes on, after the transfer lock and in this order; each
+    // command names those it needs.
+    enum CommandStep : unsigned {
+        kTakesControls = 1u << 0,   // the form's data exchange, controls into the plan
+        kStopsSearch = 1u << 1,     // a running search stops at its next tick
+        kChecksOpenEdit = 1u << 2,  // an open edit whose text would be refused ends refused
+        kAsksUnsavedWork = 1u << 3, // unsaved changes are saved, discarded or kept (cancel)
+        kAsksPendingEdit = 1u << 4, // "Set did not end. Do you progress continuation?"
+        kCommitsOpenEdit = 1u << 5, // an open edit ends, its text stored
+    };
     enum ReadPhase : int { kPhaseStart = 1, kPhaseModelAnswered = 4, kPhaseData = 5 };
 
     // The exchange talks over the transport and keeps time with the clock; both outlive it. The
@@ -61,9 +71,13 @@ public:
     // Commands
     void OnReadFromRadio();
     void OnWriteToRadio();
-    // A read that fills the plan and form this exchange was made with, as a read does, and ends
-    // without "UPLOAD COMPLETE": the caller compares and reports.
-    void OnVerifyWithRadio();
+    // A read into another plan and view than the form's, which nothing of the form's changes; it
+    // ends without "UPLOAD COMPLETE": the caller compares when the end is reported. The target
+    // stays in use until the next transfer begins.
+    void OnVerifyWithRadio(LinkTarget into);
+    // The shared start of every command of the link: false when the transfer lock is set or a
+    // step says no, and the command goes no further.
+    bool CommandMayStart(unsigned steps);
     void OnAutoSearch();
     void OnAutoStop();
     // The port the user picked: it becomes the configured port, is kept as a search keeps the
@@ -71,10 +85,6 @@ public:
     void ChoosePort(int index);
     // The watch thread's notification: one burst is waiting in the transport's m_QueueRead.
     void OnLinkData();
-
-    // Makes this exchange the one the transport delivers to, as the constructor does. Only while
-    // the transport is closed: another exchange on the same line has let go of it.
-    void AttachTransport();
 
     void LoadPortConfig();
     // The configured port index (COM number - 1), as loaded, found by a search or set here.
@@ -136,7 +146,9 @@ private:
     void ShowReadRecords();
     void EndRead();
     void RestartRead();
-    void BeginTransfer(TransferKind kind);
+    void BeginTransfer(TransferKind kind, LinkTarget target);
+    CChannelPlan& Plan() const { return *m_target.plan; }
+    ILinkView& View() const { return *m_target.view; }
     void StartTransfer(int mode, std::chrono::milliseconds settle);
     // Every transfer ends here. The first end of a transfer is reported; a later one (the
     // watchdog's expiry after a refusal, a burst nobody asked for) only acts on the form again.
@@ -156,6 +168,9 @@ private:
 
     CLinkState m_state;
     Transfer m_transfer;
+    // The form's own plan and view, and what the current transfer reads into or sends from.
+    LinkTarget m_own;
+    LinkTarget m_target;
     // Lowered by the watchdog's thread as well.
     std::atomic<int> m_nRetry{0};
     // Where the serial watch thread hands its bursts: the form's UI thread. Null once the
@@ -163,7 +178,6 @@ private:
     std::atomic<IUiDispatcher*> g_hLinkWnd{nullptr};
     CLinkTransport* m_pComm;
     std::shared_ptr<CTransferWatchdog> m_pWatchdog;
-    CChannelPlan& m_plan;
     ILinkForm& m_form;
     IUiDispatcher& m_ui;
     ILinkClock& m_clock;

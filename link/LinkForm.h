@@ -2,6 +2,9 @@
 // What the radio link needs of the programming form, and nothing more. The window implements it
 // on its controls, the command-line tool on plain values, tests on plain members. Everything
 // here is called on the user-interface thread.
+//
+// ILinkView is the part a transfer reads into or sends from: the channel table and the lists
+// beside the plan. A verify reads into a view of its own; everything else goes to the form.
 
 #include "link/TransferEnd.h"
 #include "plan/OptionPanel.h"
@@ -12,7 +15,7 @@
 
 namespace merlin {
 
-class ILinkForm : public IChannelTable {
+class ILinkView : public IChannelTable {
 public:
     // P Key List (1007). Selecting a position the list does not have leaves no selection.
     virtual int PKeySelection() const = 0;
@@ -21,28 +24,41 @@ public:
     // also refreshes its read-only display.
     virtual void SelectModel(int position) = 0;
 
-    // Progress bar (1015).
-    virtual void SetProgressRange(int low, int high) = 0;
-    virtual void SetProgressPos(int position) = 0;
-
     // Position of the spin beside an adjust field (1110, 1111, 1030, 1032).
     virtual unsigned SpinPosition(AdjustField field) const = 0;
 
     // The form's data exchange: controls into the plan's members, and members into controls.
     virtual void TakeControls() = 0;
     virtual void ShowControls() = 0;
+};
+
+// What a transfer reads into or sends from, set per transfer: the form's own plan and view, or
+// another's.
+struct LinkTarget {
+    CChannelPlan* plan = nullptr;
+    ILinkView* view = nullptr;
+};
+
+class ILinkForm : public ILinkView {
+public:
+    // Progress bar (1015).
+    virtual void SetProgressRange(int low, int high) = 0;
+    virtual void SetProgressPos(int position) = 0;
 
     // The channel table's transfer lock and fixed-column count.
     virtual bool TransferLocked() const = 0;
     virtual void SetTransferLock(bool locked) = 0;
     virtual void SetFixedColumnCount(int count) = 0;
 
-    // Pane 1 of the main window's status bar.
-    virtual void SetPortPane(std::string_view text) = 0;
+    // Pane 1 of the main window's status bar: the text names the port index.
+    virtual void SetPortPane(int index, std::string_view text) = 0;
     // The status line (1012), redrawn; ShowColumnHelp puts the tracked column's help back.
     virtual void SetStatusLine(std::string_view text) = 0;
     virtual void ShowColumnHelp() = 0;
 
+    // Before a read replaces the table: unsaved changes are saved or discarded, or the user
+    // cancels (false).
+    virtual bool ResolveUnsavedWork() = 0;
     // Reads and clears the flag of an in-place table edit that has begun and not ended.
     virtual bool TakeEditPending() = 0;
     // An in-place edit still open in the table. CheckOpenEdit: when its text would be refused,

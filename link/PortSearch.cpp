@@ -71,9 +71,7 @@ void CPortSearch::OnSearchTimer(int timerId) {
         m_state.g_bRadioFound = false;
         m_state.g_nComPort = index - 1;
         m_lastEnd = SearchEnd::Found;
-        char pane[64];
-        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, index);
-        m_form.SetPortPane(pane);
+        m_form.SetPortPane(index - 1, LinkText::PortPane(index - 1));
         m_form.ShowColumnHelp();
         m_form.Prompt().Notice(LinkText::kSearchFound);
         if (const std::string problem = m_store.Save(index - 1); !problem.empty())

@@ -19,26 +19,18 @@ int ListPosition(LabelList list, std::uint8_t index) {
 } // namespace
 
 void CLinkExchange::OnReadFromRadio() {
-    if (m_form.TransferLocked())
-        return;
-    m_state.g_bStopRequest = true;
-    if (!m_form.CheckOpenEdit())
-        return;
-    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
+    if (!CommandMayStart(kStopsSearch | kChecksOpenEdit | kAsksUnsavedWork | kAsksPendingEdit))
         return;
     m_form.RedrawTable();
-    BeginTransfer(TransferKind::Read);
+    BeginTransfer(TransferKind::Read, m_own);
     StartTransfer(kReading, 500ms);
 }
 
-void CLinkExchange::OnVerifyWithRadio() {
-    if (m_form.TransferLocked())
+void CLinkExchange::OnVerifyWithRadio(LinkTarget into) {
+    // The table compared is the one shown: a refused edit says so alone, a good one is stored.
+    if (!CommandMayStart(kStopsSearch | kChecksOpenEdit | kCommitsOpenEdit))
         return;
-    m_state.g_bStopRequest = true;
-    if (!m_form.CheckOpenEdit())
-        return;
-    m_form.CommitOpenEdit();
-    BeginTransfer(TransferKind::Verify);
+    BeginTransfer(TransferKind::Verify, into);
     StartTransfer(kReading, 500ms);
 }
 
@@ -48,7 +40,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         // A record only has a slot while frames 1..10 are exchanged.
         if (m_state.m_nFrame >= 1 && m_state.m_nFrame <= m_state.g_nFrameCount &&
             m_state.m_nFrame <= kChannelCount) {
-            auto slot = m_plan.Record(m_state.m_nFrame - 1);
+            auto slot = Plan().Record(m_state.m_nFrame - 1);
             std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), slot.size()),
                         slot.begin());
             m_transfer.awaitingConfirmation = true;
@@ -150,39 +142,41 @@ void CLinkExchange::CompleteRead(const std::uint8_t* w) {
 
 // The records received into the table and the lists, at the end of a completed read.
 void CLinkExchange::ShowReadRecords() {
+    CChannelPlan& plan = Plan();
+    ILinkView& view = View();
     // The radio's own model byte, kept even where the list has no entry to show for it.
     const auto selectModel = [&](std::uint8_t index) {
-        m_plan.m_ModelIndex = index;
-        m_form.SelectModel(ListPosition(ModelList, index));
+        plan.m_ModelIndex = index;
+        view.SelectModel(ListPosition(ModelList, index));
     };
     selectModel(m_transfer.closingModel);
-    m_form.ShowControls();
-    m_form.TakeControls();
+    view.ShowControls();
+    view.TakeControls();
 
     for (int i = 0; i < kChannelCount; ++i) {
-        const auto r = m_plan.Record(i);
+        const auto r = plan.Record(i);
         const int row = r[RadioRecord::kNumber];
         // A record names its own row; one that names no row of the table fills no cells.
         const bool hasRow = row >= kFirstChannelRow && row <= kChannelCount;
         if (hasRow) {
             const auto word =
                 FrequencyWord::FromBytes(r[RadioRecord::kFreqHigh], r[RadioRecord::kFreqLow]);
-            m_form.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
+            view.SetCellText(row, kColumnFrequency, FrequencyCodec::TextOfWord(word));
             const bool scanOn = (r[RadioRecord::kFlags] & RadioRecord::kScanOn) != 0;
-            m_form.SetCellText(row, kColumnScan, scanOn ? ScanLabels[0] : ScanLabels[1]);
+            view.SetCellText(row, kColumnScan, scanOn ? ScanLabels[0] : ScanLabels[1]);
         }
-        m_form.SelectPKey(ListPosition(PKeyFunctions, r[RadioRecord::kPKey]));
+        view.SelectPKey(ListPosition(PKeyFunctions, r[RadioRecord::kPKey]));
         if (hasRow) {
             // A tone the list does not have shows no label rather than a wrong one.
-            m_form.SetCellText(row, kColumnDecode,
-                               LabelOf(ToneLabels, r[RadioRecord::kDecode]).value_or(""));
-            m_form.SetCellText(row, kColumnEncode,
-                               LabelOf(ToneLabels, r[RadioRecord::kEncode]).value_or(""));
+            view.SetCellText(row, kColumnDecode,
+                             LabelOf(ToneLabels, r[RadioRecord::kDecode]).value_or(""));
+            view.SetCellText(row, kColumnEncode,
+                             LabelOf(ToneLabels, r[RadioRecord::kEncode]).value_or(""));
         }
         selectModel(r[RadioRecord::kModel]);
     }
-    m_form.RedrawTable();
-    m_form.ShowControls();
+    view.RedrawTable();
+    view.ShowControls();
 }
 
 } // namespace merlin

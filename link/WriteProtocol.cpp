@@ -12,20 +12,14 @@ namespace merlin {
 using namespace std::chrono_literals;
 
 void CLinkExchange::OnWriteToRadio() {
-    if (m_form.TransferLocked())
+    if (!CommandMayStart(kTakesControls | kStopsSearch | kChecksOpenEdit | kAsksPendingEdit |
+                         kCommitsOpenEdit))
         return;
-    m_form.TakeControls();
-    m_state.g_bStopRequest = true;
-    if (!m_form.CheckOpenEdit())
-        return;
-    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
-        return;
-    m_form.CommitOpenEdit();
-    BeginTransfer(TransferKind::Write);
+    BeginTransfer(TransferKind::Write, m_own);
     // Every channel is checked before the port opens: a frequency found only when its frame is
     // due would leave the radio with the earlier channels new and the later ones old.
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
-        if (!FrequencyCodec::IsSendable(m_form.CellText(row, kColumnFrequency))) {
+        if (!FrequencyCodec::IsSendable(View().CellText(row, kColumnFrequency))) {
             m_form.Prompt().Error(LinkText::kFrequencyRange);
             m_form.SelectCell(row, kColumnFrequency);
             EndTransfer(TransferEnd::OutOfRange);
@@ -33,7 +27,7 @@ void CLinkExchange::OnWriteToRadio() {
         }
     }
     EnableTransferControls(false); // the model and emergency lists end up disabled
-    if (m_plan.m_ModelIndex <= kLastTenChannelModel)
+    if (Plan().m_ModelIndex <= kLastTenChannelModel)
         m_state.g_nFrameCount = 10;
     m_form.SetProgressRange(0, m_state.g_nFrameCount);
     StartTransfer(kWriting, 200ms);
@@ -41,7 +35,7 @@ void CLinkExchange::OnWriteToRadio() {
 
 std::optional<std::array<std::uint8_t, RadioFrame::kSize>>
 CLinkExchange::BuildChannelFrame(int row) const {
-    const std::string frequency = m_form.CellText(row, kColumnFrequency);
+    const std::string frequency = View().CellText(row, kColumnFrequency);
     const double f = FrequencyCodec::ReadNumber(frequency);
     if (f != 0 && !FrequencyCodec::IsInBand(f))
         return std::nullopt;
@@ -52,9 +46,9 @@ CLinkExchange::BuildChannelFrame(int row) const {
     }
     const auto tone = [&](int column) {
         return static_cast<std::uint8_t>(
-            PositionOf(ToneLabels, m_form.CellText(row, column)).value_or(kToneUnknown));
+            PositionOf(ToneLabels, View().CellText(row, column)).value_or(kToneUnknown));
     };
-    const int pkey = m_form.PKeySelection();
+    const int pkey = View().PKeySelection();
 
     std::array<std::uint8_t, RadioFrame::kSize> frame{};
     frame[RadioFrame::kMark] = LinkByte::kAck;
@@ -66,7 +60,7 @@ CLinkExchange::BuildChannelFrame(int row) const {
     frame[RadioFrame::kTxLow] = tx.Low();
     frame[RadioFrame::kDecode] = tone(kColumnDecode);
     frame[RadioFrame::kFlags] =
-        m_form.CellText(row, kColumnScan) == ScanLabels[0] ? RadioRecord::kScanOn : 0;
+        View().CellText(row, kColumnScan) == ScanLabels[0] ? RadioRecord::kScanOn : 0;
     frame[RadioFrame::kEncode] = tone(kColumnEncode);
     frame[RadioFrame::kPKey] = pkey < 0 ? kNoSelectionByte : static_cast<std::uint8_t>(pkey);
     frame[RadioFrame::kCheck] =
@@ -100,7 +94,7 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     case LinkByte::kModelQuery: {
         m_nRetry = 1;
         Consume();
-        SendLinkByte(m_plan.m_ModelIndex, 1ms);
+        SendLinkByte(Plan().m_ModelIndex, 1ms);
         ++m_state.g_nHandshake;
         return;
     }

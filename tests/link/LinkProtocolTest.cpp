@@ -137,11 +137,100 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_TRUE(exchange.Snapshot().watchdog->Stopped());
 }
 
-TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
+TEST_F(LinkProtocol, TransfersAndTheSearchAreRefusedWhileATransferRuns) {
+    CChannelPlan otherPlan;
+    TestLinkForm other(otherPlan);
     form.locked = true;
     exchange.OnReadFromRadio();
     exchange.OnWriteToRadio();
+    exchange.OnVerifyWithRadio({&otherPlan, &other});
+    exchange.OnAutoSearch();
     EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(form.steps.empty());
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_TRUE(form.outcomes.empty());
+}
+
+// The shared start of each command, in the order the user meets its questions: a read asks about
+// unsaved work before the unfinished edit; a verify asks neither, as it changes nothing.
+TEST_F(LinkProtocol, EachCommandRunsItsOwnStartSteps) {
+    CChannelPlan otherPlan;
+    TestLinkForm other(otherPlan);
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"read", [&] { exchange.OnReadFromRadio(); }, {"check", "unsaved", "pending"}},
+        {"write", [&] { exchange.OnWriteToRadio(); }, {"take", "check", "pending", "commit"}},
+        {"verify",
+         [&] {
+             exchange.OnVerifyWithRadio({&otherPlan, &other});
+         },
+         {"check", "commit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.steps.clear();
+        exchange.EndLinkExchange();
+        c.command();
+        EXPECT_EQ(form.steps, c.steps);
+        EXPECT_TRUE(exchange.Snapshot().g_bStopRequest);
+        EXPECT_EQ(Sent(), Bytes{0x32});
+    }
+    // Cancelled at the question about unsaved work: nothing more is asked, nothing sent.
+    exchange.EndLinkExchange();
+    form.steps.clear();
+    form.keepsUnsavedWork = false;
+    form.editPending = true;
+    exchange.OnReadFromRadio();
+    EXPECT_EQ(form.steps, (std::vector<std::string>{"check", "unsaved"}));
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_TRUE(Sent().empty());
+}
+
+// A verify reads into a target of its own: the form's table, lists and records stay as they
+// were, its end says so, and no "UPLOAD COMPLETE" is shown.
+TEST_F(LinkProtocol, VerifyReadsIntoItsOwnTargetAndLeavesTheForm) {
+    CChannelPlan radioPlan;
+    TestLinkForm radio(radioPlan);
+    form.SetCellText(1, kColumnFrequency, "26.5000");
+    form.SelectPKey(2);
+    const auto recordsBefore = plan.m_ChannelBlock;
+    std::vector<Bytes> records;
+    for (std::uint8_t k = 1; k <= 10; ++k)
+        records.push_back(Record(k, 5400, 0x13, 7, 1, 0, 38));
+
+    exchange.OnVerifyWithRadio({&radioPlan, &radio});
+    ASSERT_EQ(Sent(), Bytes{0x32});
+    Deliver({0x32, 0x7F});
+    ASSERT_EQ(Sent(), Bytes{0x44});
+    Deliver({0x44, 0x6F});
+    ASSERT_EQ(Sent(), Bytes{0x15});
+    Deliver({0x15, 0x5F});
+    ASSERT_EQ(Sent(), Bytes{0xAA});
+    ReadRecords(records);
+
+    EXPECT_EQ(radio.CellText(1, kColumnFrequency), "27.0000");
+    EXPECT_EQ(radio.PKeySelection(), 7);
+    EXPECT_TRUE(std::equal(records[0].begin(), records[0].end(), radioPlan.Record(0).begin()));
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "26.5000");
+    EXPECT_EQ(form.PKeySelection(), 2);
+    EXPECT_EQ(plan.m_ChannelBlock, recordsBefore);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Verify);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_TRUE(radio.outcomes.empty()) << "the end goes to the form";
+    EXPECT_FALSE(form.locked);
+
+    // The next read fills the form's own table again.
+    form.prompt.Clear();
+    ReadToDataPhase();
+    ReadRecords(records);
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "27.0000");
+    EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
 }
 
 TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace merlin {
 
@@ -25,6 +27,24 @@ struct TestLinkForm : CHeadlessForm {
     explicit TestLinkForm(CChannelPlan& p) : CHeadlessForm(p) {}
 
     IPrompt& Prompt() override { return prompt; }
+    bool ResolveUnsavedWork() override {
+        steps.emplace_back("unsaved");
+        return keepsUnsavedWork;
+    }
+    void TakeControls() override {
+        steps.emplace_back("take");
+        CHeadlessForm::TakeControls();
+    }
+    using CHeadlessForm::TakeControls;
+    bool CheckOpenEdit() override {
+        steps.emplace_back("check");
+        return true;
+    }
+    void CommitOpenEdit() override { steps.emplace_back("commit"); }
+    bool TakeEditPending() override {
+        steps.emplace_back("pending");
+        return CHeadlessForm::TakeEditPending();
+    }
     void OnTransferEnd(const TransferOutcome& outcome) override {
         CHeadlessForm::OnTransferEnd(outcome);
         if (onEnd)
@@ -38,6 +58,10 @@ struct TestLinkForm : CHeadlessForm {
     PromptRecorder prompt;
     // Called as each end is reported, to look at the form at that moment.
     std::function<void(const TransferOutcome&)> onEnd;
+    // The form's own steps at the start of a command, in order.
+    std::vector<std::string> steps;
+    // The user's answer about unsaved work: false cancels.
+    bool keepsUnsavedWork = true;
 };
 
 } // namespace merlin::test
