@@ -1,7 +1,9 @@
 #pragma once
-// The link exchange with the radio: opening and ending it, every burst from the serial port
-// (echo cancellation, the check-byte gate), the read and write step functions, the transfer
-// watchdog and the port search. Everything but the watchdog's wait runs on the UI thread.
+// The link exchange with the radio, one per line: the commands' shared start, opening and ending
+// the exchange, every burst from the serial port (echo cancellation, the check-byte gate), the
+// read and write step functions and the one place every transfer ends. It drives the transfer
+// watchdog (CTransferWatchdog) and the port search (CPortSearch), and keeps the configured port in
+// the store it is given. Everything but the watchdog's wait runs on the UI thread.
 
 #include "link/LinkBytes.h"
 #include "link/LinkClock.h"
@@ -141,7 +143,6 @@ private:
     void TakeBurst();
     void CancelEchoes();
     void Consume(std::size_t count = 1);
-    void StartRead(TransferKind kind);
     void CompleteRead(const std::uint8_t* w);
     void ShowReadRecords();
     void EndRead();
