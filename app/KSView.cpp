@@ -38,9 +38,10 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSessi
     m_panel.selection.fill(kNoSelection);
     m_panel.model = kNoSelection;
     m_session.Bind(m_plan, *this);
-    Link().LoadPortConfig();
+    m_pLink = &m_session.Exchange();
+    m_pLink->LoadPortConfig();
     m_plan.ResetPlan();
-    Link().ResetTransferBookkeeping();
+    m_pLink->ResetTransferBookkeeping();
     qApp->installEventFilter(this);
 }
 
@@ -48,11 +49,8 @@ CKSView::~CKSView() {
     qApp->removeEventFilter(this);
     // The link's threads reach the form: they end before anything of it goes.
     m_session.Unbind();
+    m_pLink = nullptr;
     m_pGrid.reset();
-}
-
-CLinkExchange& CKSView::Link() const {
-    return m_session.Exchange();
 }
 
 void CKSView::BuildControls() {
@@ -134,7 +132,7 @@ void CKSView::OnInitialUpdate() {
             m_panel.Select(list, OptionLists()[static_cast<std::size_t>(list)].startSelection);
 
     SetStatusText(Text(FormText::kFrequencyRange));
-    m_progress->setRange(0, Link().FrameCount());
+    m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 
     SyncFromControls();
@@ -145,7 +143,7 @@ void CKSView::OnInitialUpdate() {
 }
 
 bool CKSView::IsSearching() const {
-    return Link().IsSearching();
+    return m_pLink->IsSearching();
 }
 
 void CKSView::OnShown(const std::string& file) {
@@ -171,12 +169,12 @@ void CKSView::AfterFirstPaint() {
 }
 
 void CKSView::OpenPortAtStart() {
-    if (TransferLocked() || Link().IsSearching())
+    if (TransferLocked() || m_pLink->IsSearching())
         return; // a command got there first and opened what it needs
     // Nothing is open yet, so there is no port to let settle before opening it.
-    Link().EndLinkExchange();
+    m_pLink->EndLinkExchange();
     UpdateData(true);
-    Link().OpenLinkPort();
+    m_pLink->OpenLinkPort();
 }
 
 bool CKSView::OnCmdMsg(int id) {
@@ -217,16 +215,16 @@ bool CKSView::OnCmdMsg(int id) {
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
-        Link().OnWriteToRadio();
+        m_pLink->OnWriteToRadio();
         return true;
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
         return true;
     case ID_PORT_AUTO_SEARCH:
-        Link().OnAutoSearch();
+        m_pLink->OnAutoSearch();
         return true;
     case ID_PORT_AUTO_STOP:
-        Link().OnAutoStop();
+        m_pLink->OnAutoStop();
         return true;
     case ID_PORT_CHOOSE:
         OnChoosePort();
@@ -292,7 +290,7 @@ void CKSView::ShowPKeySelection() {
 }
 
 void CKSView::ShowNewPlan() {
-    m_progress->setRange(0, Link().FrameCount());
+    m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 }
 
@@ -334,11 +332,11 @@ bool CKSView::SaveModified() {
 void CKSView::OnFileNew() {
     if (TransferLocked())
         return;
-    Link().RequestStop();
+    m_pLink->RequestStop();
     if (!SaveModified())
         return;
     NewPlan(m_plan, *this, *this);
-    Link().ResetTransferBookkeeping();
+    m_pLink->ResetTransferBookkeeping();
     m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
 }
@@ -350,7 +348,7 @@ void CKSView::OnFileOpen() {
 void CKSView::OpenPlanFrom(const FileDialogSpec& dialog) {
     if (TransferLocked())
         return;
-    Link().RequestStop();
+    m_pLink->RequestStop();
     if (!SaveModified())
         return;
     if (const auto path = m_dialogs.Ask(dialog, this))
@@ -371,13 +369,13 @@ void CKSView::OpenFile(const std::string& path) {
 }
 
 void CKSView::OnReadFromRadio() {
-    Link().OnReadFromRadio();
+    m_pLink->OnReadFromRadio();
 }
 
 void CKSView::OnFileSave() {
     if (TransferLocked())
         return;
-    Link().RequestStop();
+    m_pLink->RequestStop();
     CommitOpenEdit();
     if (CMainFrame* frame = Frame())
         frame->setFocus();
@@ -409,8 +407,8 @@ void CKSView::OnExit() {
 bool CKSView::OnClose() {
     if (!SaveModified())
         return false;
-    Link().EndLinkExchange();
-    Link().RequestStop();
+    m_pLink->EndLinkExchange();
+    m_pLink->RequestStop();
     return true;
 }
 
@@ -430,12 +428,12 @@ void CKSView::SetTitle(const std::string& title) {
 bool CKSView::eventFilter(QObject* watched, QEvent* event) {
     // A key pressed anywhere on the form, its table editors included, stops a port search first.
     const auto type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && Link().IsSearching() &&
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_pLink->IsSearching() &&
         watched->isWidgetType()) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.
         for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
             if (w == this) {
-                Link().OnAutoStop();
+                m_pLink->OnAutoStop();
                 break;
             }
         }

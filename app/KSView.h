@@ -152,7 +152,6 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
-    CLinkExchange& Link() const;
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -171,6 +170,8 @@ private:
     COptionPanel m_panel;
     std::unique_ptr<CGridCtrl> m_pGrid;
     CLinkSession& m_session;
+    // The session's exchange, bound to this form for its life.
+    CLinkExchange* m_pLink = nullptr;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
     int m_nPKeyAtLock = kNoSelection;

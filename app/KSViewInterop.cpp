@@ -28,7 +28,7 @@ void CKSView::OnFileOpenBackup() {
 void CKSView::OnFileImportCsv() {
     if (TransferLocked())
         return;
-    Link().RequestStop();
+    m_pLink->RequestStop();
     if (!SaveModified())
         return;
     const auto path = m_dialogs.Ask(kImportCsvDialog, this);
@@ -52,7 +52,7 @@ void CKSView::OnFileImportCsv() {
     }
     // A new plan with the list's channels: no file name, and not saved anywhere yet.
     NewPlan(m_plan, *this, *this);
-    Link().ResetTransferBookkeeping();
+    m_pLink->ResetTransferBookkeeping();
     ImportChannels(list.channels, m_plan, *this, *this);
     SetTitle(std::string(kAppTitle));
     m_doc.SetModifiedFlag();
@@ -61,7 +61,7 @@ void CKSView::OnFileImportCsv() {
 void CKSView::OnFileExportCsv() {
     if (TransferLocked())
         return;
-    Link().RequestStop();
+    m_pLink->RequestStop();
     // The table exported is the one shown: a refused edit says so alone, a good one is stored.
     if (!CheckOpenEdit())
         return;
@@ -94,7 +94,7 @@ void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
         return;
     // A read that filled the table: it holds what the radio holds, and a copy is kept.
     m_doc.SetModifiedFlag(false);
-    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, Link().ComPort() + 1);
+    const BackupResult backup = BackUpRead(m_plan, *this, m_panel, m_pLink->ComPort() + 1);
     if (!backup.Ok()) {
         ReportProblem(BackupFailure(backup.problem));
         return;

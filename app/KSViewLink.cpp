@@ -8,7 +8,6 @@
 #include "app/PortDialog.h"
 #include "link/LinkExchange.h"
 #include "link/PortList.h"
-#include "link/SerialPorts.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
@@ -51,24 +50,24 @@ void CKSView::SetPortPane(int index, std::string_view text) {
 }
 
 void CKSView::OnChoosePort() {
-    const bool wasOpen = Link().PortOpen();
-    if (!Link().CommandMayStart(CLinkExchange::kStopsSearch))
+    const bool wasOpen = m_pLink->PortOpen();
+    if (!m_pLink->CommandMayStart(CLinkExchange::kStopsSearch))
         return;
     // The port this form holds would show as busy; it is let go while the list is made.
-    Link().EndLinkExchange();
+    m_pLink->EndLinkExchange();
     m_session.ForgetPortDevice();
     // On the main window, not the form: keys pressed in it are not the form's (they would stop
     // a search whose stop is already asked for).
-    auto* dialog = new CPortDialog(ListPorts(), Link().ComPort(), Frame());
+    auto* dialog = new CPortDialog(ListPorts(), m_pLink->ComPort(), Frame());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(
         dialog, &QDialog::finished, this,
         [this, dialog, wasOpen](int result) {
             const auto chosen = dialog->SelectedIndex();
             if (result == QDialog::Accepted && chosen)
-                Link().ChoosePort(*chosen);
+                m_pLink->ChoosePort(*chosen);
             else if (wasOpen)
-                Link().OpenLinkPort();
+                m_pLink->OpenLinkPort();
         },
         Qt::SingleShotConnection);
     dialog->open();
