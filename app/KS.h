@@ -15,6 +15,7 @@ namespace merlin {
 
 class CMainFrame;
 class CKSView;
+class CLinkSession;
 class CLinkTransport;
 class ILinkClock;
 
@@ -28,8 +29,9 @@ public:
     CKSApp(const CKSApp&) = delete;
     CKSApp& operator=(const CKSApp&) = delete;
 
-    // The form's link talks over this line and keeps this clock's time instead of the serial
-    // ports' and the real one; called before InitInstance, both outliving the application.
+    // The window's link session talks over this line and keeps this clock's time instead of the
+    // serial ports' and the real one; called before InitInstance, both outliving the
+    // application.
     void UseLink(CLinkTransport& line, ILinkClock& clock) {
         m_line = &line;
         m_clock = &clock;
@@ -57,6 +59,8 @@ private:
     CKSDoc m_doc;
     CLinkTransport* m_line = nullptr;
     ILinkClock* m_clock = nullptr;
+    // Outlives the form it is handed to.
+    std::unique_ptr<CLinkSession> m_session;
     QPointer<CMainFrame> m_frame;
 };
 
