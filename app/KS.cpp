@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
 #include "app/KSView.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "link/EndSignals.h"
 #include "plan/FileCommands.h"
@@ -79,7 +80,8 @@ bool CKSApp::InitInstance(const QStringList& arguments) {
         delete frame;
         return false;
     }
-    auto* view = new CKSView(m_doc, *m_prompt, *m_dialogs, frame, m_line, m_clock);
+    m_session = std::make_unique<CLinkSession>(m_line, m_clock);
+    auto* view = new CKSView(m_doc, *m_prompt, *m_dialogs, *m_session, frame);
     frame->SetView(view);
     view->OnInitialUpdate();
     frame->FitToView();

@@ -17,6 +17,7 @@ namespace merlin {
 class CEndSignals;
 class CMainFrame;
 class CKSView;
+class CLinkSession;
 class CLinkTransport;
 class ILinkClock;
 
@@ -30,8 +31,9 @@ public:
     CKSApp(const CKSApp&) = delete;
     CKSApp& operator=(const CKSApp&) = delete;
 
-    // The form's link talks over this line and keeps this clock's time instead of the serial
-    // ports' and the real one; called before InitInstance, both outliving the application.
+    // The window's link session talks over this line and keeps this clock's time instead of the
+    // serial ports' and the real one; called before InitInstance, both outliving the
+    // application.
     void UseLink(CLinkTransport& line, ILinkClock& clock) {
         m_line = &line;
         m_clock = &clock;
@@ -65,6 +67,8 @@ private:
     CKSDoc m_doc;
     CLinkTransport* m_line = nullptr;
     ILinkClock* m_clock = nullptr;
+    // Outlives the form it is handed to.
+    std::unique_ptr<CLinkSession> m_session;
     QPointer<CMainFrame> m_frame;
     std::unique_ptr<CEndSignals> m_signals;
     std::unique_ptr<QSocketNotifier> m_signalNotifier;

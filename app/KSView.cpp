@@ -4,8 +4,8 @@
 #include "app/FileDialogs.h"
 #include "app/KSDoc.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
-#include "app/RadioVerify.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
 #include "plan/FileCommands.h"
@@ -31,15 +31,13 @@ constexpr std::uint32_t kBoldCentred = 0x21;
 const QString kLabelFace = QStringLiteral("Comic Sans MS");
 } // namespace
 
-CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent,
-                 CLinkTransport* line, ILinkClock* clock)
-    : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs) {
+CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSession& session,
+                 QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_prompt(prompt), m_dialogs(dialogs), m_session(session) {
     BuildControls();
     m_nPlanListener = m_plan.Subscribe([this](const PlanChange& c) { OnPlanChange(c); });
-    m_pLine = line ? line : &m_port;
-    m_pLinkClock = clock ? clock : &m_clock;
-    m_pLink = std::make_unique<CLinkExchange>(m_plan, static_cast<ILinkForm&>(*this), m_ui,
-                                              *m_pLine, *m_pLinkClock);
+    m_session.Bind(m_plan, *this);
+    m_pLink = &m_session.Exchange();
     m_pLink->LoadPortConfig();
     m_plan.Reset();
     m_pLink->ResetTransferBookkeeping();
@@ -49,9 +47,8 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* p
 CKSView::~CKSView() {
     qApp->removeEventFilter(this);
     // The link's threads reach the form: they end before anything of it goes.
-    m_ui.Close();
-    m_pVerify.reset();
-    m_pLink.reset();
+    m_session.Unbind();
+    m_pLink = nullptr;
     m_table.Attach(nullptr);
     m_pGrid.reset();
     m_plan.Unsubscribe(m_nPlanListener);
@@ -168,7 +165,7 @@ void CKSView::AfterFirstPaint() {
 }
 
 void CKSView::OpenPortAtStart() {
-    if (TransferLocked() || m_pLink->IsSearching() || (m_pVerify && m_pVerify->HoldsLine()))
+    if (TransferLocked() || m_pLink->IsSearching())
         return; // a command got there first and opened what it needs
     // Nothing is open yet, so there is no port to let settle before opening it.
     m_pLink->EndLinkExchange();
@@ -214,20 +211,15 @@ bool CKSView::OnCmdMsg(int id) {
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
-        if (!TransferLocked())
-            ReleaseVerify();
         m_pLink->OnWriteToRadio();
         return true;
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
         return true;
     case ID_PORT_AUTO_SEARCH:
-        if (!TransferLocked())
-            ReleaseVerify();
         m_pLink->OnAutoSearch();
         return true;
     case ID_PORT_AUTO_STOP:
-        ReleaseVerify();
         m_pLink->OnAutoStop();
         return true;
     case ID_PORT_CHOOSE:
@@ -286,7 +278,7 @@ void CKSView::ShowPKeySelection() {
     const bool exchanging = std::exchange(m_bExchanging, true);
     const int selection = m_plan.Options().selection[kPKeyOption];
     m_cboPKey->setCurrentIndex(selection);
-    if (selection == kNoEntry)
+    if (selection == kNoSelection)
         m_cboPKey->setEditText(QString());
     m_bExchanging = exchanging;
 }
@@ -372,13 +364,7 @@ void CKSView::OpenFile(const std::string& path) {
 }
 
 void CKSView::OnReadFromRadio() {
-    if (TransferLocked())
-        return;
-    ReleaseVerify();
-    // Before the link's own question about an unfinished edit.
-    m_pLink->RequestStop();
-    if (SaveModified())
-        m_pLink->OnReadFromRadio();
+    m_pLink->OnReadFromRadio();
 }
 
 void CKSView::OnFileSave() {
@@ -410,14 +396,12 @@ void CKSView::OnExit() {
 bool CKSView::OnClose() {
     if (!SaveModified())
         return false;
-    ReleaseVerify();
     m_pLink->EndLinkExchange();
     m_pLink->RequestStop();
     return true;
 }
 
 void CKSView::EndLinkForExit() {
-    ReleaseVerify();
     m_pLink->EndForExit();
 }
 
@@ -442,7 +426,6 @@ bool CKSView::eventFilter(QObject* watched, QEvent* event) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.
         for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
             if (w == this) {
-                ReleaseVerify();
                 m_pLink->OnAutoStop();
                 break;
             }

@@ -1,16 +1,14 @@
 #pragma once
 // The programming form: the channel table, the P Key List, the progress bar and the status
 // line, with the option controls the form never shows held as values of the plan document. It
-// owns the document and the radio link, and handles the file, radio and port commands.
+// owns the document, binds it to the link session it is given, and handles the file, radio and
+// port commands.
 
 #include "app/PlanTableView.h"
-#include "app/QtUiDispatcher.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"
-#include "link/LinkClock.h"
 #include "link/LinkForm.h"
-#include "link/SerialLink.h"
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
@@ -27,8 +25,8 @@ namespace merlin {
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
+class CLinkSession;
 class CMainFrame;
-class CRadioVerify;
 class IFileDialogs;
 struct FileDialogSpec;
 
@@ -37,10 +35,9 @@ inline constexpr int IDC_GRID = 1013;
 class CKSView : public QWidget, public IGridNotifyReceiver, private ILinkForm {
     Q_OBJECT
 public:
-    // The link talks over the machine's serial ports in real time, unless it is handed another
-    // line and clock (both must outlive the form).
-    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, QWidget* parent = nullptr,
-            CLinkTransport* line = nullptr, ILinkClock* clock = nullptr);
+    // The form binds itself to the session for its life; the session outlives it.
+    CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSession& session,
+            QWidget* parent = nullptr);
     ~CKSView() override;
 
     void OnInitialUpdate();
@@ -127,13 +124,14 @@ private:
     void ShowControls() override;
     void SetTransferLock(bool locked) override;
     void SetFixedColumnCount(int count) override;
-    void SetPortPane(std::string_view text) override;
+    void SetPortPane(int index, std::string_view text) override;
     void SetStatusLine(std::string_view text) override;
+    bool ResolveUnsavedWork() override { return SaveModified(); }
     bool TakeEditPending() override;
     bool CheckOpenEdit() override;
     void CommitOpenEdit() override;
     void SelectCell(int row, int column) override;
-    void OnReadComplete() override;
+    void OnTransferEnd(const TransferOutcome& outcome) override;
     void EnableTransferControls(bool enable) override;
     void ReportProblem(std::string_view text) override;
     IPrompt& Prompt() override { return m_prompt; }
@@ -156,9 +154,6 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
-    // Gives the line back to the form's own exchange after a verify; before anything else of
-    // the link runs.
-    void ReleaseVerify();
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -180,18 +175,12 @@ private:
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;
     std::unique_ptr<CGridCtrl> m_pGrid;
-    // The link's way onto this thread; it outlives the link.
-    CQtUiDispatcher m_ui;
-    CRealClock m_clock{m_ui};
-    CSerialLink m_port;
-    std::unique_ptr<CLinkExchange> m_pLink;
-    // The line and clock the link uses, and the verify that borrows them.
-    CLinkTransport* m_pLine = nullptr;
-    ILinkClock* m_pLinkClock = nullptr;
-    std::unique_ptr<CRadioVerify> m_pVerify;
+    CLinkSession& m_session;
+    // The session's exchange, bound to this form for its life.
+    CLinkExchange* m_pLink = nullptr;
 
     // The P Key List's entry when the running transfer began (the entry a change is undone to).
-    int m_nPKeyAtLock = kNoEntry;
+    int m_nPKeyAtLock = kNoSelection;
     int m_nCurRow = -1;
     int m_nCurCol = -1;
     bool m_bEditPending = false;

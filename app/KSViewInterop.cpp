@@ -5,8 +5,8 @@
 #include "app/KSDoc.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
-#include "app/RadioVerify.h"
 #include "link/LinkExchange.h"
 #include "plan/Backups.h"
 #include "plan/CsvPlan.h"
@@ -84,27 +84,19 @@ void CKSView::OnFileExportCsv() {
 }
 
 void CKSView::OnProgramVerify() {
-    if (TransferLocked())
-        return;
-    // The table compared is the one shown: a refused edit says so alone, a good one is stored.
-    if (!CheckOpenEdit())
-        return;
-    CommitOpenEdit();
-    m_pLink->RequestStop();
-    // The form's exchange lets go of the line for the verify's read.
-    m_pLink->EndLinkExchange();
-    if (!m_pVerify)
-        m_pVerify = std::make_unique<CRadioVerify>(static_cast<ILinkForm&>(*this), m_plan, m_ui,
-                                                   *m_pLine, *m_pLinkClock);
-    m_pVerify->Start(m_pLink->ComPort());
+    m_session.Verify();
 }
 
-void CKSView::ReleaseVerify() {
-    if (m_pVerify && m_pVerify->Release())
-        m_pLink->AttachTransport();
-}
-
-void CKSView::OnReadComplete() {
+void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
+    if (outcome.end != TransferEnd::Completed)
+        return;
+    if (outcome.kind == TransferKind::Verify) {
+        m_session.ShowVerifyResult();
+        return;
+    }
+    if (outcome.kind != TransferKind::Read)
+        return;
+    // A read that filled the table: it holds what the radio holds, and a copy is kept.
     m_doc.SetModifiedFlag(false);
     const BackupResult backup = BackUpRead(m_plan, m_pLink->ComPort() + 1);
     if (!backup.Ok()) {

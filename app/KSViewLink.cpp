@@ -3,11 +3,11 @@
 
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PortDialog.h"
 #include "link/LinkExchange.h"
 #include "link/PortList.h"
-#include "link/SerialPorts.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
@@ -30,25 +30,20 @@ void CKSView::ShowControls() {
     UpdateData(false);
 }
 
-void CKSView::SetPortPane(std::string_view text) {
-    CMainFrame* frame = Frame();
-    if (!frame)
-        return;
-    frame->SetPortPaneText(Text(text));
-    const std::string path = PortDevicePath(m_pLink->ComPort()).value_or("");
-    frame->SetPortPaneToolTip(
-        QString::fromUtf8(PortDeviceText(path, DescribePortDevice(path)).c_str()));
+void CKSView::SetPortPane(int index, std::string_view text) {
+    if (CMainFrame* frame = Frame()) {
+        frame->SetPortPaneText(Text(text));
+        frame->SetPortPaneToolTip(QString::fromStdString(m_session.PortToolTip(index)));
+    }
 }
 
 void CKSView::OnChoosePort() {
-    if (TransferLocked())
+    const bool wasOpen = m_pLink->PortOpen();
+    if (!m_pLink->CommandMayStart(CLinkExchange::kStopsSearch))
         return;
-    // The port this form holds would show as busy; it is let go while the list is made (by a
-    // verify's exchange too, which gives the line back first).
-    const bool wasOpen = m_pLink->m_pComm->IsOpen();
-    ReleaseVerify();
-    m_pLink->RequestStop();
+    // The port this form holds would show as busy; it is let go while the list is made.
     m_pLink->EndLinkExchange();
+    m_session.ForgetPortDevice();
     // On the main window, not the form: keys pressed in it are not the form's (they would stop
     // a search whose stop is already asked for).
     auto* dialog = new CPortDialog(ListPorts(), m_pLink->ComPort(), Frame());

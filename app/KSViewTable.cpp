@@ -21,9 +21,11 @@
 namespace merlin {
 
 namespace {
-constexpr unsigned kHeaderFormat = 0x0035;  // centred, vertically centred, word-break, one line
-constexpr unsigned kNameFormat = 0x8826;    // right-aligned, one line, no prefix, ellipsis
-constexpr unsigned kChannelFormat = 0x8825; // the same, centred
+constexpr unsigned kHeaderFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE;
+constexpr unsigned kNameFormat =
+    DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr unsigned kChannelFormat =
+    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
 bool IsListColumn(int column) {
     return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;

@@ -9,6 +9,7 @@
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
+#include "tests/support/LinkExchangeAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedTransport.h"
 #include "tests/support/TestLinkForm.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CPlanDocument plan;
     test::TestLinkForm form(plan);
     CLinkExchange exchange(plan, form, loop, line, clock);
-    CLinkState& state = exchange.m_state;
+    CLinkState& state = test::LinkExchangeAccess::State(exchange);
 
     state.g_nHandshake = static_cast<std::int8_t>(data[1] % 4);
     state.g_nFrameCount = 10;
@@ -36,25 +37,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.g_bCheckPending = (data[0] & 0x80) != 0;
     state.g_byExpectedCheck = data[2];
     state.g_bSearching = (data[0] & 0x40) != 0;
-    exchange.m_nLinkMode = data[0] & 1 ? CLinkExchange::kWriting : CLinkExchange::kReading;
-    exchange.m_nFrame = static_cast<std::uint8_t>((data[0] >> 1) % 14);
-    exchange.m_nReadPhase =
+    state.m_nLinkMode = data[0] & 1 ? CLinkExchange::kWriting : CLinkExchange::kReading;
+    state.m_nFrame = static_cast<std::uint8_t>((data[0] >> 1) % 14);
+    state.m_nReadPhase =
         data[1] & 0x10 ? CLinkExchange::kPhaseModelAnswered : CLinkExchange::kPhaseStart;
-    exchange.m_nRetry = data[2] % 3;
+    test::LinkExchangeAccess::SetRetry(exchange, data[2] % 3);
     form.locked = true;
     std::size_t at = 4;
     for (std::size_t i = 0; i < data[3] % 32 && at < size; ++i)
-        exchange.m_pSentBytes.push_back(data[at++]);
+        state.m_pSentBytes.push_back(data[at++]);
 
-    const bool reading = exchange.m_nLinkMode == CLinkExchange::kReading;
-    int acknowledged = std::clamp(exchange.m_nFrame - 1, 0, 10);
+    const bool reading = state.m_nLinkMode == CLinkExchange::kReading;
+    int acknowledged = std::clamp(state.m_nFrame - 1, 0, 10);
 
     const auto systemBefore = plan.m_SystemBlock; // the bytes right after the channel block
     while (at < size) {
         const std::size_t length = data[at++];
         for (std::size_t i = 0; i < length && at < size; ++i)
-            exchange.m_pComm->m_QueueRead.PutByte(data[at++]);
-        const int frameBefore = exchange.m_nFrame;
+            line.m_QueueRead.PutByte(data[at++]);
+        const int frameBefore = state.m_nFrame;
         const long completeBefore = form.Count(LinkText::kUploadComplete);
         exchange.OnLinkData();
         const long complete = form.Count(LinkText::kUploadComplete);
@@ -62,14 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         // The frame moves on by one for each record the radio acknowledges, and starts over
         // when the read does.
-        if (reading && exchange.m_nFrame == frameBefore + 1 && frameBefore >= 1 &&
-            frameBefore <= 10)
+        if (reading && state.m_nFrame == frameBefore + 1 && frameBefore >= 1 && frameBefore <= 10)
             ++acknowledged;
-        else if (exchange.m_nFrame < frameBefore)
+        else if (state.m_nFrame < frameBefore)
             acknowledged = 0;
-        if (exchange.m_pRecvBytes.size() > CLinkExchange::kMaxBurst + 1u)
+        if (state.m_pRecvBytes.size() > CLinkExchange::kMaxBurst + 1u)
             std::abort();
-        if (exchange.m_pComm->m_QueueRead.Count() != 0)
+        if (line.m_QueueRead.Count() != 0)
             std::abort(); // every burst is taken or discarded whole
     }
     if (plan.m_SystemBlock != systemBefore)

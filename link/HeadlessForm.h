@@ -40,16 +40,17 @@ public:
     bool TransferLocked() const override { return locked; }
     void SetTransferLock(bool on) override { locked = on; }
     void SetFixedColumnCount(int count) override { fixedColumns = count; }
-    void SetPortPane(std::string_view text) override { portPane = text; }
+    void SetPortPane(int, std::string_view text) override { portPane = text; }
     void SetStatusLine(std::string_view text) override { statusLine = text; }
     void ShowColumnHelp() override {
         statusLine = "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz";
     }
+    bool ResolveUnsavedWork() override { return true; }
     bool TakeEditPending() override { return std::exchange(editPending, false); }
     bool CheckOpenEdit() override { return true; }
     void CommitOpenEdit() override {}
     void SelectCell(int row, int column) override { selectedCell = {row, column}; }
-    void OnReadComplete() override {}
+    void OnTransferEnd(const TransferOutcome& outcome) override { outcomes.push_back(outcome); }
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
     void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
@@ -63,6 +64,7 @@ public:
     std::pair<int, int> selectedCell{-1, -1};
     bool controlsEnabled = true;
     std::vector<std::string> problems;
+    std::vector<TransferOutcome> outcomes;
 };
 
 } // namespace merlin

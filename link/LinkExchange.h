@@ -1,12 +1,17 @@
 #pragma once
-// The link exchange with the radio: opening and ending it, every burst from the serial port
-// (echo cancellation, the check-byte gate), the read and write step functions, the transfer
-// watchdog and the port search. Everything but the watchdog's wait runs on the UI thread.
+// The link exchange with the radio, one per line: the commands' shared start, opening and ending
+// the exchange, every burst from the serial port (echo cancellation, the check-byte gate), the
+// read and write step functions and the one place every transfer ends. It drives the transfer
+// watchdog (CTransferWatchdog) and the port search (CPortSearch), and keeps the configured port in
+// the store it is given. Everything but the watchdog's wait runs on the UI thread.
 
+#include "link/LinkBytes.h"
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
 #include "link/LinkState.h"
 #include "link/LinkTransport.h"
+#include "link/PortConfig.h"
+#include "link/PortSearch.h"
 #include "link/RadioCodec.h"
 #include "link/TransferWatchdog.h"
 #include "link/UiDispatcher.h"
@@ -28,34 +33,42 @@ struct LinkTiming {
     std::chrono::milliseconds searchPeriod{200};
 };
 
-namespace LinkByte {
-inline constexpr std::uint8_t kStart = 0x32;
-inline constexpr std::uint8_t kReady = 0x7F; // also the search signature
-inline constexpr std::uint8_t kModelQuery = 0x6F;
-inline constexpr std::uint8_t kDataPhase = 0x5F;
-inline constexpr std::uint8_t kAck = 0xAA;
-inline constexpr std::uint8_t kRefusal = 0xFF;
-inline constexpr std::uint8_t kReadReady = 0x44;  // answer to 0x7F on a read
-inline constexpr std::uint8_t kReadModel = 0x15;  // answer to 0x6F on a read
-inline constexpr std::uint8_t kWriteReady = 0x22; // answer to 0x7F on a write
-inline constexpr std::uint8_t kEndMarker = 0x00;
-} // namespace LinkByte
+namespace test {
+struct LinkExchangeAccess;
+}
 
-class CLinkExchange {
+class CLinkExchange : private CPortSearch::ILine {
 public:
     static constexpr int kMaxBurst = 50;
-    static constexpr int kSearchTimerId = 1;
     static constexpr unsigned kBaud = 9600;
     static constexpr int kFixedColumnsAtRest = 2;
     static constexpr int kFixedColumnsInTransfer = 6;
+    // The handshake is complete: records, frames and the data phase are accepted.
+    static constexpr int kHandshakeDone = 2;
+    // A write's step acts only on bursts shorter than this.
+    static constexpr int kWriteAnswerLimit = 5;
+    // Models up to this one have ten channels.
+    static constexpr int kLastTenChannelModel = 2;
     enum LinkMode : int { kIdle = 0, kReading = 1, kWriting = 2 };
+    // The steps a command runs before it goes on, after the transfer lock and in this order; each
+    // command names those it needs.
+    enum CommandStep : unsigned {
+        kTakesControls = 1u << 0,   // the form's data exchange, controls into the plan
+        kStopsSearch = 1u << 1,     // a running search stops at its next tick
+        kChecksOpenEdit = 1u << 2,  // an open edit whose text would be refused ends refused
+        kAsksUnsavedWork = 1u << 3, // unsaved changes are saved, discarded or kept (cancel)
+        kAsksPendingEdit = 1u << 4, // "Set did not end. Do you progress continuation?"
+        kCommitsOpenEdit = 1u << 5, // an open edit ends, its text stored
+    };
     enum ReadPhase : int { kPhaseStart = 1, kPhaseModelAnswered = 4, kPhaseData = 5 };
 
     // The exchange talks over the transport and keeps time with the clock; both outlive it. The
     // transport hands its bursts to ui's thread, where everything but the watchdog's wait runs.
-    // A read fills the target document, a write sends it.
-    CLinkExchange(CPlanDocument& target, ILinkForm& form, IUiDispatcher& ui,
-                  CLinkTransport& transport, ILinkClock& clock, LinkTiming timing = {});
+    // A read fills the form's document, a write sends it. The configured port is kept in the
+    // store (the configuration file when none is given).
+    CLinkExchange(CPlanDocument& plan, ILinkForm& form, IUiDispatcher& ui,
+                  CLinkTransport& transport, ILinkClock& clock, LinkTiming timing = {},
+                  IPortConfigStore* store = nullptr);
     ~CLinkExchange();
     CLinkExchange(const CLinkExchange&) = delete;
     CLinkExchange& operator=(const CLinkExchange&) = delete;
@@ -63,93 +76,100 @@ public:
     // Commands
     void OnReadFromRadio();
     void OnWriteToRadio();
+    // A read into another document than the form's, which nothing of the form's changes; it ends
+    // without "UPLOAD COMPLETE": the caller compares when the end is reported. The document stays
+    // in use until the next transfer begins.
+    void OnVerifyWithRadio(CPlanDocument& into);
+    // The shared start of every command of the link: false when the transfer lock is set or a
+    // step says no, and the command goes no further.
+    bool CommandMayStart(unsigned steps);
     void OnAutoSearch();
     void OnAutoStop();
-    void OnSearchTimer(int timerId);
     // The port the user picked: it becomes the configured port, is kept as a search keeps the
     // port it found, and opens.
     void ChoosePort(int index);
-    // The watch thread's notification: one burst is waiting in m_pComm->m_QueueRead.
+    // The watch thread's notification: one burst is waiting in the transport's m_QueueRead.
     void OnLinkData();
-
-    // The document a transfer reads into or writes from: swapped between transfers, never during
-    // one.
-    void SetTarget(CPlanDocument& target) { m_target = &target; }
-    CPlanDocument& Target() const { return *m_target; }
-
-    // Makes this exchange the one the transport delivers to, as the constructor does. Only while
-    // the transport is closed: another exchange on the same line has let go of it.
-    void AttachTransport();
 
     void LoadPortConfig();
     // The configured port index (COM number - 1), as loaded, found by a search or set here.
     int ComPort() const { return m_state.g_nComPort; }
     void SetComPort(int index) { m_state.g_nComPort = index; }
-    // Why the port last found or chosen could not be kept in the configuration file; empty
-    // when it was.
+    // Why the port last found or chosen could not be kept; empty when it was.
     const std::string& PortConfigProblem() const { return m_portConfigProblem; }
     bool IsSearching() const { return m_state.g_bSearching; }
+    // How the latest search ended; nothing while one runs or before the first.
+    std::optional<SearchEnd> LastSearchEnd() const { return m_search.LastEnd(); }
     // Asks a running search to stop at its next tick; set by every command that starts
     // something else.
     void RequestStop() { m_state.g_bStopRequest = true; }
     // The frames a transfer exchanges: the progress bar's range.
     int FrameCount() const { return m_state.g_nFrameCount; }
-    int OpenLinkPort();
+    bool PortOpen() const { return m_pComm->IsOpen(); }
+    int OpenLinkPort() override;
     void CloseLinkPort();
-    int EndLinkExchange();
+    int EndLinkExchange() override;
     // The program is about to end (a signal): a transfer or search in progress ends without a
     // message and the port is let go as Close does.
     void EndForExit();
-    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause);
     static std::uint8_t CalcCheckByte(const std::uint8_t* bytes, std::uint8_t n) {
         return merlin::CalcCheckByte(bytes, n);
     }
-    void EnableTransferControls(bool enable);
-    void ReadProtocolStep(const std::uint8_t* w, int n);
-    void WriteProtocolStep(const std::uint8_t* w, int n);
-    int StartTransferWatchdog();
 
     // What the form's ResetPlan clears of the transfer: the watchdog is let go of.
     void ResetTransferBookkeeping();
 
     // A transfer is under way: the table is locked, or its watchdog may still act.
     bool TransferActive() const;
-    // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
-    std::optional<RadioFrame::Bytes> BuildChannelFrame(int row) const {
-        return RadioFrame::Encode(*m_target, row - 1);
-    }
-
-    CLinkState m_state;
-    CLinkTransport* m_pComm;
-    int m_nLinkMode = kIdle;
-    std::uint8_t m_nFrame = 0;
-    std::atomic<int> m_nRetry{0};
-    int m_nReadPhase = 0;
-    bool m_bReadRestarted = false;
-    std::vector<std::uint8_t> m_pSentBytes;
-    std::vector<std::uint8_t> m_pRecvBytes;
-    int m_nPortIndex = 0;
-    std::shared_ptr<CTransferWatchdog> m_pWatchdog;
-    // The records of the running read, by slot; a completed read decodes them into the target.
-    std::array<std::optional<RadioRecord::Bytes>, kChannelCount> m_records;
+    LinkSnapshot Snapshot() const;
+    // The document the current or latest transfer reads into or sends from.
+    const CPlanDocument& Target() const { return *m_target; }
 
 private:
+    friend struct test::LinkExchangeAccess;
     using Burst = std::array<std::uint8_t, kMaxBurst>;
     struct Progress {
         int handshake, frame;
     };
+    // The transfer a command has begun, reported once when it ends.
+    struct Transfer {
+        enum class Stage { None, Starting, Running, Ended };
+        TransferKind kind = TransferKind::Read;
+        Stage stage = Stage::None;
+        int confirmed = 0;
+        bool awaitingConfirmation = false; // a record stored or a frame sent, not yet confirmed
+        std::uint8_t closingModel = 0;     // byte 6 of a read's closing burst
+        // A read's records, by slot; a completed read decodes them into the target.
+        std::array<std::optional<RadioRecord::Bytes>, kChannelCount> records;
+    };
 
-    bool OpenPort(int index);
-    int PortError() const;
-    std::string PortErrorText() const;
+    bool SendLinkByte(std::uint8_t b, std::chrono::milliseconds pause) override;
+    void EnableTransferControls(bool enable);
+    void ReadProtocolStep(const std::uint8_t* w, int n);
+    void WriteProtocolStep(const std::uint8_t* w, int n);
+    int StartTransferWatchdog();
+    // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
+    std::optional<RadioFrame::Bytes> BuildChannelFrame(int row) const {
+        return RadioFrame::Encode(*m_target, row - 1);
+    }
+    bool OpenPort(int index) override;
+    void KeepPort(int index) override;
+    int PortError() const override;
+    std::string PortErrorText() const override;
     Progress ProgressNow() const;
     void TakeBurst();
     void CancelEchoes();
     void Consume(std::size_t count = 1);
     void CompleteRead(const std::uint8_t* w);
+    void ShowReadRecords();
     void EndRead();
     void RestartRead();
+    void BeginTransfer(TransferKind kind, CPlanDocument& target);
     void StartTransfer(int mode, std::chrono::milliseconds settle);
+    // Every transfer ends here. The first end of a transfer is reported; a later one (the
+    // watchdog's expiry after a refusal, a burst nobody asked for) only acts on the form again.
+    void EndTransfer(TransferEnd end);
+    void ConfirmChannel();
     bool SendChannelFrame(int row);
     void EndWriteOnRefusal(std::string_view message);
     void EndWriteOnWrongCheck();
@@ -157,19 +177,31 @@ private:
     void ShowTransferError(std::string_view message);
     void StopWatchdog();
     void SignalWatchdog();
-    void TransferWatchdogProc(std::shared_ptr<CTransferWatchdog> watchdog);
-    void OnWatchdogExpired(CTransferWatchdog& watchdog);
+    void OnWatchdogExpired();
+    // Joins the threads of watchdogs that have ended, or of all of them (stopping them first).
     void ReapWatchdogs(bool all);
-    void EndTransferAtRest();
-    void CloseTransfer();
-    void WritePortConfig(int index);
+    void SetTableAtRest();
 
+    CLinkState m_state;
+    Transfer m_transfer;
+    // The form's own document, and what the current transfer reads into or sends from.
+    CPlanDocument* m_own;
     CPlanDocument* m_target;
+    // Lowered by the watchdog's thread as well.
+    std::atomic<int> m_nRetry{0};
+    // Where the serial watch thread hands its bursts: the form's UI thread. Null once the
+    // exchange is going away; the watch thread then keeps the bytes queued.
+    std::atomic<IUiDispatcher*> g_hLinkWnd{nullptr};
+    CLinkTransport* m_pComm;
+    std::shared_ptr<CTransferWatchdog> m_pWatchdog;
     ILinkForm& m_form;
     IUiDispatcher& m_ui;
     ILinkClock& m_clock;
     LinkTiming m_timing;
     std::vector<std::shared_ptr<CTransferWatchdog>> m_oldWatchdogs;
+    std::unique_ptr<IPortConfigStore> m_ownStore;
+    IPortConfigStore& m_store;
+    CPortSearch m_search;
     bool m_bNoSuchPort = false;
     std::string m_portConfigProblem;
     // Calls posted to the UI thread check this before touching the exchange.

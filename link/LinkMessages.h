@@ -1,6 +1,8 @@
 #pragma once
 // The texts the link shows, as the user sees them.
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace merlin::LinkText {
@@ -25,5 +27,12 @@ inline constexpr std::string_view kWatchThreadFailed = "Error while creating Thr
 // printf formats
 inline constexpr const char* kPortPaneFormat = "                   ComPort:%d";
 inline constexpr const char* kSearchStatusFormat = "CHECKING : COM%d , 'AUTO STOP' Please Any Key ";
+
+// The port pane's text for a port index.
+inline std::string PortPane(int index) {
+    char pane[64];
+    std::snprintf(pane, sizeof pane, kPortPaneFormat, index + 1);
+    return pane;
+}
 
 } // namespace merlin::LinkText

@@ -1,31 +1,44 @@
 #pragma once
-// The state a transfer shares between the protocol's steps, the serial watch thread and the
-// watchdog. One link exchange owns one; the names are the protocol's own. Atomic where a thread
-// other than the user-interface thread also touches them.
+// The state of one link exchange, under the protocol's own names. It belongs to the user-interface
+// thread; the retry allowance, which the watchdog's thread lowers too, is kept beside it.
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace merlin {
 
-class IUiDispatcher;
+class CTransferWatchdog;
 
 struct CLinkState {
-    // Where the serial watch thread hands its bursts: the form's UI thread. Null once the
-    // exchange is going away; the watch thread then keeps the bytes queued.
-    std::atomic<IUiDispatcher*> g_hLinkWnd{nullptr};
+    int m_nLinkMode = 0;       // 0 idle, 1 reading, 2 writing
+    std::uint8_t m_nFrame = 0; // the record or frame exchanged, 1..10, then 11 and 12 as it closes
+    int m_nReadPhase = 0;      // 1 start, 4 model query answered, 5 data phase
+    // The model step's refusal has started this read over once already.
+    bool m_bReadRestarted = false;
+    std::vector<std::uint8_t> m_pSentBytes; // sent, echo not yet back
+    std::vector<std::uint8_t> m_pRecvBytes; // received, neither echo nor consumed
+    int m_nPortIndex = 0;                   // opened last; during a search, the next to probe
 
-    std::atomic<std::int8_t> g_nHandshake{0};
-    std::atomic<std::uint8_t> g_nFrameCount{10};
-    std::atomic<bool> g_bTransferDone{false};
-    std::atomic<bool> g_bErrorShown{false};
-    std::atomic<std::uint8_t> g_byLastRawByte{0};
-    std::atomic<bool> g_bCheckPending{false};
-    std::atomic<std::uint8_t> g_byExpectedCheck{0};
-    std::atomic<bool> g_bSearching{false};
-    std::atomic<bool> g_bRadioFound{false};
-    std::atomic<bool> g_bStopRequest{false};
-    std::atomic<int> g_nComPort{0};
+    std::int8_t g_nHandshake = 0;
+    std::uint8_t g_nFrameCount = 10;
+    bool g_bTransferDone = false;
+    bool g_bErrorShown = false;
+    std::uint8_t g_byLastRawByte = 0;
+    bool g_bCheckPending = false;
+    std::uint8_t g_byExpectedCheck = 0;
+    bool g_bSearching = false;
+    bool g_bRadioFound = false;
+    bool g_bStopRequest = false;
+    int g_nComPort = 0; // the configured port index
+};
+
+// An exchange's state at one moment, for tests and diagnostics.
+struct LinkSnapshot : CLinkState {
+    int m_nRetry = 0;
+    bool portOpen = false;
+    // The watchdog of the latest transfer; null before the first and after a new plan.
+    std::shared_ptr<const CTransferWatchdog> watchdog;
 };
 
 } // namespace merlin

@@ -39,4 +39,26 @@ std::string PortConfigPath();
 // with a number, or the number is no port index (0..255).
 std::optional<int> ParsePortConfig(std::string_view text);
 
+// Where the configured port is kept between runs.
+class IPortConfigStore {
+public:
+    struct Loaded {
+        std::optional<int> index; // nothing: none to use, the configured port stays as it is
+        std::string problem;      // why something could not be kept, for the user
+    };
+
+    virtual ~IPortConfigStore() = default;
+    // The index kept. A store that keeps none yet is made, keeping 0.
+    virtual Loaded Load() = 0;
+    // Empty when kept; else why not.
+    virtual std::string Save(int index) = 0;
+};
+
+// The configuration file. What is there but is no short regular file of ours is left alone.
+class CPortConfigFile final : public IPortConfigStore {
+public:
+    Loaded Load() override;
+    std::string Save(int index) override;
+};
+
 } // namespace merlin

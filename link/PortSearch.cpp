@@ -1,17 +1,12 @@
-// The configured port and the search for the radio over the port indexes.
+#include "link/PortSearch.h"
 
-#include "link/LinkExchange.h"
-
+#include "link/LinkBytes.h"
 #include "link/LinkMessages.h"
 #include "link/LinkTrace.h"
-#include "link/PortConfig.h"
 #include "link/SerialPorts.h"
-#include "plan/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <span>
-#include <string_view>
 
 namespace merlin {
 
@@ -25,60 +20,41 @@ std::string SearchStatus(int comNumber) {
 }
 } // namespace
 
-void CLinkExchange::LoadPortConfig() {
-    const std::string path = PortConfigPath();
-    if (path.empty())
-        return; // nowhere to keep it: index 0, no file
-    const FileStart file = ReadFileStart(path, kPortConfigMaxSize);
-    if (file.error == ENOENT) {
-        m_state.g_nComPort = 0;
-        WritePortConfig(0);
-    } else if (file.error == 0 && file.whole) {
-        const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
-                                    file.bytes.size());
-        if (const auto index = ParsePortConfig(text))
-            m_state.g_nComPort = *index;
-    }
-    // Anything else (not a regular file, unreadable, too long) is not ours to rewrite.
-    LinkTrace("Comport = %d\n", m_state.g_nComPort.load());
+CPortSearch::CPortSearch(CLinkState& state, ILine& line, ILinkForm& form, ILinkClock& clock,
+                         std::chrono::milliseconds period)
+    : m_state(state), m_line(line), m_form(form), m_clock(clock), m_period(period) {}
+
+CPortSearch::~CPortSearch() {
+    m_clock.KillTimer(kSearchTimerId);
 }
 
-void CLinkExchange::WritePortConfig(int index) {
-    const PortConfigPlace place = FindPortConfig();
-    m_portConfigProblem = place.problem;
-    if (place.path.empty()) {
-        m_form.ReportProblem("the port could not be saved (" + place.problem + ")");
-        return;
-    }
-    const std::string line = std::to_string(index) + "\n";
-    const FilePatch text[] = {
-        {0, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size())}};
-    const FileWriteResult written = WriteFileReplacing(place.path, text, false);
-    if (!written.Ok()) {
-        m_portConfigProblem = place.path + ": " + ErrorText(written.error);
-        m_form.ReportProblem(place.path + ": the port could not be saved (" +
-                             ErrorText(written.error) + ")");
-    }
+void CPortSearch::StartTimer() {
+    m_clock.StartTimer(kSearchTimerId, m_period, [this](int id) { OnSearchTimer(id); });
 }
 
-void CLinkExchange::OnAutoSearch() {
-    if (m_form.TransferLocked())
-        return;
-    EndLinkExchange();
-    OpenPort(m_nPortIndex);
+void CPortSearch::OnAutoSearch() {
+    m_line.EndLinkExchange();
+    m_line.OpenPort(m_state.m_nPortIndex);
     m_state.g_bSearching = true;
     m_state.g_bRadioFound = false;
     // A stop asked for by an earlier command, with no search running, is not meant for this one.
     m_state.g_bStopRequest = false;
-    m_nPortIndex = 0;
+    m_state.m_nPortIndex = 0;
+    m_lastEnd.reset();
     m_form.SetStatusLine(SearchStatus(1));
-    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
-                       [this](int id) { OnSearchTimer(id); });
+    StartTimer();
 }
 
-void CLinkExchange::OnSearchTimer(int timerId) {
+void CPortSearch::OnBurstEnd(std::uint8_t last) {
+    if (m_state.g_bSearching && last == LinkByte::kReady)
+        m_state.g_bRadioFound = true;
+}
+
+void CPortSearch::OnSearchTimer(int timerId) {
     if (m_state.g_bStopRequest) {
         m_clock.KillTimer(timerId);
+        if (m_state.g_bSearching)
+            m_lastEnd = SearchEnd::Stopped;
         m_state.g_bSearching = false;
         m_state.g_bStopRequest = false;
         m_form.ShowColumnHelp();
@@ -86,70 +62,60 @@ void CLinkExchange::OnSearchTimer(int timerId) {
     }
     if (!m_state.g_bSearching)
         return;
+    int& index = m_state.m_nPortIndex; // the port to probe next
     if (m_state.g_bRadioFound) {
-        LinkTrace("USB OK!!!%d\n", m_nPortIndex);
+        LinkTrace("USB OK!!!%d\n", index);
         m_clock.KillTimer(timerId);
         m_state.g_bSearching = false;
         m_state.g_bRadioFound = false;
-        m_state.g_nComPort = m_nPortIndex - 1;
-        char pane[64];
-        std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, m_nPortIndex);
-        m_form.SetPortPane(pane);
+        m_state.g_nComPort = index - 1;
+        m_lastEnd = SearchEnd::Found;
+        m_form.SetPortPane(index - 1, LinkText::PortPane(index - 1));
         m_form.ShowColumnHelp();
         m_form.Prompt().Notice(LinkText::kSearchFound);
-        WritePortConfig(m_nPortIndex - 1);
-        LinkTrace("============ %d ==============\n", m_nPortIndex);
+        m_line.KeepPort(index - 1);
+        LinkTrace("============ %d ==============\n", index);
         return;
     }
-    if (m_nPortIndex < kPortIndexCount)
-        EndLinkExchange();
+    if (index < kPortIndexCount)
+        m_line.EndLinkExchange();
     // Only a port that opens can answer, so the answer window goes to those alone: the ones that
     // do not open are passed over within this tick.
-    while (m_nPortIndex < kPortIndexCount && !OpenPort(m_nPortIndex)) {
-        LinkTrace("CHECKING: COM%d FAIL\n", m_nPortIndex);
+    while (index < kPortIndexCount && !m_line.OpenPort(index)) {
+        LinkTrace("CHECKING: COM%d FAIL\n", index);
         // Ports that are not there are skipped quietly; one that is there but refused is worth
         // telling, or the user never learns why the radio was not found.
-        const int error = PortError();
+        const int error = m_line.PortError();
         if (error != 0 && error != ENOENT && error != ENXIO && error != ENODEV && error != EIO)
-            m_form.ReportProblem("COM" + std::to_string(m_nPortIndex + 1) + ": " + PortErrorText());
-        ++m_nPortIndex;
+            m_form.ReportProblem("COM" + std::to_string(index + 1) + ": " + m_line.PortErrorText());
+        ++index;
     }
-    if (m_nPortIndex >= kPortIndexCount) {
+    if (index >= kPortIndexCount) {
         m_clock.KillTimer(timerId);
         m_state.g_bSearching = false;
+        m_lastEnd = SearchEnd::NotFound;
         m_form.Prompt().Error(LinkText::kSearchFailed);
         m_form.ShowColumnHelp();
         return;
     }
     m_clock.KillTimer(timerId);
-    LinkTrace("CHECKING : COM%d GOOD\n", m_nPortIndex);
-    SendLinkByte(LinkByte::kStart, 1ms);
-    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
-                       [this](int id) { OnSearchTimer(id); });
-    m_form.SetStatusLine(SearchStatus(m_nPortIndex + 1));
-    ++m_nPortIndex;
+    LinkTrace("CHECKING : COM%d GOOD\n", index);
+    m_line.SendLinkByte(LinkByte::kStart, 1ms);
+    StartTimer();
+    m_form.SetStatusLine(SearchStatus(index + 1));
+    ++index;
 }
 
-void CLinkExchange::ChoosePort(int index) {
-    m_state.g_nComPort = index;
-    WritePortConfig(index);
-    EndLinkExchange();
-    // The pane names the configured port even when it does not open now.
-    char pane[64];
-    std::snprintf(pane, sizeof pane, LinkText::kPortPaneFormat, index + 1);
-    m_form.SetPortPane(pane);
-    OpenLinkPort();
-}
-
-void CLinkExchange::OnAutoStop() {
+void CPortSearch::OnAutoStop() {
+    if (m_state.g_bSearching)
+        m_lastEnd = SearchEnd::Stopped;
     m_state.g_bSearching = false;
     m_state.g_bErrorShown = true;
     m_form.Prompt().Notice(LinkText::kSearchStopped);
-    m_clock.StartTimer(kSearchTimerId, m_timing.searchPeriod,
-                       [this](int id) { OnSearchTimer(id); });
+    StartTimer();
     m_state.g_bStopRequest = true;
-    EndLinkExchange();
-    OpenLinkPort();
+    m_line.EndLinkExchange();
+    m_line.OpenLinkPort();
 }
 
 } // namespace merlin

@@ -38,7 +38,7 @@ void DecodeRead(const std::array<std::optional<Bytes>, kChannelCount>& records,
             channel.encode = r[kEncode];
             doc.SetRow(row - 1, channel);
         }
-        options.selection[kPKeyOption] = LabelOf(PKeyFunctions, r[kPKey]) ? r[kPKey] : kNoEntry;
+        options.selection[kPKeyOption] = LabelOf(PKeyFunctions, r[kPKey]) ? r[kPKey] : kNoSelection;
         options.model = r[kModel];
     }
     doc.AnnounceWhole();

@@ -11,43 +11,51 @@ namespace merlin {
 using namespace std::chrono_literals;
 
 void CLinkExchange::OnReadFromRadio() {
-    if (m_form.TransferLocked())
-        return;
-    m_state.g_bStopRequest = true;
-    if (!m_form.CheckOpenEdit())
-        return;
-    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
+    if (!CommandMayStart(kStopsSearch | kChecksOpenEdit | kAsksUnsavedWork | kAsksPendingEdit))
         return;
     m_form.RedrawTable();
+    BeginTransfer(TransferKind::Read, *m_own);
+    StartTransfer(kReading, 500ms);
+}
+
+void CLinkExchange::OnVerifyWithRadio(CPlanDocument& into) {
+    // The table compared is the one shown: a refused edit says so alone, a good one is stored.
+    if (!CommandMayStart(kStopsSearch | kChecksOpenEdit | kCommitsOpenEdit))
+        return;
+    BeginTransfer(TransferKind::Verify, into);
     StartTransfer(kReading, 500ms);
 }
 
 void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
-    if (n >= 10 && m_state.g_nHandshake == 2) {
+    constexpr int kRecordBody = static_cast<int>(RadioRecord::kCheck); // bytes 0..9
+    if (n >= kRecordBody && m_state.g_nHandshake == kHandshakeDone) {
         // A record only has a slot while frames 1..10 are exchanged.
-        if (m_nFrame >= 1 && m_nFrame <= m_state.g_nFrameCount && m_nFrame <= kChannelCount) {
-            const int slot = m_nFrame - 1;
+        if (m_state.m_nFrame >= 1 && m_state.m_nFrame <= m_state.g_nFrameCount &&
+            m_state.m_nFrame <= kChannelCount) {
+            const int slot = m_state.m_nFrame - 1;
             RadioRecord::Bytes record{};
             std::copy_n(w, std::min<std::size_t>(static_cast<std::size_t>(n), record.size()),
                         record.begin());
             // A record of ten bytes has no check byte: the slot keeps the one it carried.
             if (n < static_cast<int>(record.size()))
                 record[RadioRecord::kCheck] = m_target->Carried(slot).tail.back();
-            m_records[static_cast<std::size_t>(slot)] = record;
+            m_transfer.records[static_cast<std::size_t>(slot)] = record;
             // What the stored record carries is the radio's from here on, even if the read
             // does not complete.
             m_target->SetCarried(slot, RadioRecord::CarriedOf(record));
+            m_transfer.awaitingConfirmation = true;
         }
         Consume(static_cast<std::size_t>(n));
-        SendLinkByte(CalcCheckByte(w, 10), 1ms);
+        SendLinkByte(CalcCheckByte(w, kRecordBody), 1ms);
         return;
     }
     switch (w[0]) {
-    case 0x15:
-    case 0x22:
-    case 0x32:
-    case 0x44:
-    case 0x45:
+    // The handshake's bytes seen again, or the radio's own step: counted, nothing sent.
+    case LinkByte::kReadModel:
+    case LinkByte::kWriteReady:
+    case LinkByte::kStart:
+    case LinkByte::kReadReady:
+    case LinkByte::kHandshakeStep:
         ++m_state.g_nHandshake;
         break;
     case LinkByte::kReady:
@@ -58,38 +66,40 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     case LinkByte::kModelQuery:
         m_nRetry = 1;
-        m_nReadPhase = kPhaseModelAnswered;
+        m_state.m_nReadPhase = kPhaseModelAnswered;
         Consume();
         SendLinkByte(LinkByte::kReadModel, 1ms);
         ++m_state.g_nHandshake;
         break;
     case LinkByte::kDataPhase:
-        if (m_state.g_nHandshake == 2) {
+        if (m_state.g_nHandshake == kHandshakeDone) {
             m_nRetry = 1;
-            m_nReadPhase = kPhaseData;
+            m_state.m_nReadPhase = kPhaseData;
             Consume();
-            m_nFrame = 1;
+            m_state.m_nFrame = 1;
             SendLinkByte(LinkByte::kAck, 1ms);
         }
         break;
     case LinkByte::kAck:
-        if (m_state.g_nHandshake == 2) {
+        if (m_state.g_nHandshake == kHandshakeDone) {
             Consume();
             m_nRetry = 1;
+            ConfirmChannel(); // the record just answered with its check byte
             SendLinkByte(LinkByte::kAck, 1ms);
-            ++m_nFrame;
+            ++m_state.m_nFrame;
         }
         break;
     case LinkByte::kRefusal:
         Consume();
-        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
+        if (m_state.m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             break;
         // The model step's refusal starts the read over, once a transfer: every 0x7F and 0x6F of
         // the new start gives back the retry, so a radio that always refuses would otherwise keep
         // the table locked for good.
-        if (m_nRetry != 0 && !(m_nReadPhase == kPhaseModelAnswered && m_bReadRestarted)) {
-            if (m_nReadPhase == kPhaseModelAnswered) {
-                m_bReadRestarted = true;
+        if (m_nRetry != 0 &&
+            !(m_state.m_nReadPhase == kPhaseModelAnswered && m_state.m_bReadRestarted)) {
+            if (m_state.m_nReadPhase == kPhaseModelAnswered) {
+                m_state.m_bReadRestarted = true;
                 RestartRead();
             }
             --m_nRetry;
@@ -99,7 +109,7 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
         break;
     default:
         m_pComm->m_QueueRead.Reset();
-        m_nReadPhase = kPhaseStart;
+        m_state.m_nReadPhase = kPhaseStart;
         break;
     }
 }
@@ -109,36 +119,44 @@ void CLinkExchange::ReadProtocolStep(const std::uint8_t* w, int n) {
 // a refused model query gets would always end in a time-out.
 void CLinkExchange::RestartRead() {
     m_state.g_nHandshake = 0;
-    m_nLinkMode = kReading;
-    m_nReadPhase = kPhaseStart;
+    m_state.m_nLinkMode = kReading;
+    m_state.m_nReadPhase = kPhaseStart;
     m_nRetry = 1;
-    m_nFrame = 0;
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
-    m_records = {};
+    m_state.m_nFrame = 0;
+    m_state.m_pSentBytes.clear();
+    m_state.m_pRecvBytes.clear();
+    m_transfer.records = {};
     SendLinkByte(LinkByte::kStart, 1ms);
 }
 
-// A refusal with no retry left. The watchdog is left running: it reports the end.
+// A refusal with no retry left. The watchdog is left running: its expiry tells the user.
 void CLinkExchange::EndRead() {
     m_state.g_nHandshake = 0;
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_bTransferDone = true;
+    EndTransfer(TransferEnd::Refused);
 }
 
 void CLinkExchange::CompleteRead(const std::uint8_t* w) {
-    CloseTransfer();
+    m_transfer.closingModel = w[RadioRecord::kModel];
+    EndTransfer(TransferEnd::Completed);
+    ++m_state.m_nFrame;
+}
+
+// The records received into the target, at the end of a completed read. The form's own document
+// is shown by the form's controls, which take it back as they show it; a verify's is only
+// compared.
+void CLinkExchange::ShowReadRecords() {
+    const bool own = m_target == m_own;
     // The closing burst names the model too; the records' bytes, decoded below, replace it.
-    m_target->SetModel(w[RadioRecord::kModel]);
-    m_form.ShowControls();
-    m_form.TakeControls();
-    RadioRecord::DecodeRead(m_records, *m_target);
-    m_form.RedrawTable();
-    m_form.ShowControls();
-    m_form.OnReadComplete();
-    m_form.Prompt().Notice(LinkText::kUploadComplete);
-    ++m_nFrame;
+    m_target->SetModel(m_transfer.closingModel);
+    if (own) {
+        m_form.ShowControls();
+        m_form.TakeControls();
+    }
+    RadioRecord::DecodeRead(m_transfer.records, *m_target);
+    if (own) {
+        m_form.RedrawTable();
+        m_form.ShowControls();
+    }
 }
 
 } // namespace merlin

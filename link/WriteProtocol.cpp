@@ -10,26 +10,22 @@ namespace merlin {
 using namespace std::chrono_literals;
 
 void CLinkExchange::OnWriteToRadio() {
-    if (m_form.TransferLocked())
+    if (!CommandMayStart(kTakesControls | kStopsSearch | kChecksOpenEdit | kAsksPendingEdit |
+                         kCommitsOpenEdit))
         return;
-    m_form.TakeControls();
-    m_state.g_bStopRequest = true;
-    if (!m_form.CheckOpenEdit())
-        return;
-    if (m_form.TakeEditPending() && !m_form.Prompt().AskYesNo(LinkText::kEditPending))
-        return;
-    m_form.CommitOpenEdit();
+    BeginTransfer(TransferKind::Write, *m_own);
     // Every channel is checked before the port opens: a frequency found only when its frame is
     // due would leave the radio with the earlier channels new and the later ones old.
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (!RadioFrame::Sendable(m_target->Row(channel))) {
             m_form.Prompt().Error(LinkText::kFrequencyRange);
             m_form.SelectCell(channel + kFirstChannelRow, kColumnFrequency);
+            EndTransfer(TransferEnd::OutOfRange);
             return;
         }
     }
     EnableTransferControls(false); // the model and emergency lists end up disabled
-    if (m_target->Options().model <= 2)
+    if (m_target->Options().model <= kLastTenChannelModel)
         m_state.g_nFrameCount = 10;
     m_form.SetProgressRange(0, m_state.g_nFrameCount);
     StartTransfer(kWriting, 200ms);
@@ -40,11 +36,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
     const auto frame = BuildChannelFrame(row);
     if (!frame) {
         ShowTransferError(LinkText::kFrequencyRange);
-        m_state.g_bTransferDone = true;
-        StopWatchdog();
-        m_nLinkMode = kIdle;
-        EndTransferAtRest();
-        EnableTransferControls(true);
+        EndTransfer(TransferEnd::OutOfRange);
         return false;
     }
     for (const std::uint8_t b : *frame)
@@ -53,7 +45,7 @@ bool CLinkExchange::SendChannelFrame(int row) {
 }
 
 void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
-    if (n >= 5)
+    if (n >= kWriteAnswerLimit)
         return;
     switch (w[0]) {
     case LinkByte::kReady:
@@ -70,32 +62,34 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
         return;
     }
     case LinkByte::kDataPhase:
-        if (m_state.g_nHandshake != 2)
+        if (m_state.g_nHandshake != kHandshakeDone)
             return;
-        m_nFrame = 1;
+        m_state.m_nFrame = 1;
         [[fallthrough]];
     case LinkByte::kAck: {
         // Only rows 1..10 have a frame; an acknowledgement outside them sends nothing.
-        if (m_nFrame < 1 || m_nFrame > m_state.g_nFrameCount || m_nFrame > kChannelCount) {
+        if (m_state.m_nFrame < 1 || m_state.m_nFrame > m_state.g_nFrameCount ||
+            m_state.m_nFrame > kChannelCount) {
             Consume();
             return;
         }
-        if (!SendChannelFrame(m_nFrame))
+        if (!SendChannelFrame(m_state.m_nFrame))
             return;
-        const auto check = m_pSentBytes.back();
+        const auto check = m_state.m_pSentBytes.back();
+        m_transfer.awaitingConfirmation = true;
         m_state.g_bCheckPending = true;
         m_state.g_byExpectedCheck = check;
-        m_pSentBytes.push_back(check); // the radio answers with the same value
-        ++m_nFrame;
+        m_state.m_pSentBytes.push_back(check); // the radio answers with the same value
+        ++m_state.m_nFrame;
         Consume();
         m_nRetry = 1;
         return;
     }
     case LinkByte::kRefusal:
-        if (m_nFrame == 10 && m_state.g_nHandshake == 2)
+        if (m_state.m_nFrame == kChannelCount && m_state.g_nHandshake == kHandshakeDone)
             return;
         if (m_nRetry != 0) {
-            if (m_nFrame == 0)
+            if (m_state.m_nFrame == 0)
                 EndWriteOnRefusal(LinkText::kPleaseAgain);
             else
                 --m_nRetry;
@@ -110,12 +104,9 @@ void CLinkExchange::WriteProtocolStep(const std::uint8_t* w, int n) {
     }
 }
 
-// The watchdog is left running and the link mode stays: its expiry re-enables once more.
 void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
     ShowTransferError(message);
-    EndTransferAtRest();
-    EnableTransferControls(true);
-    m_state.g_bTransferDone = true;
+    EndTransfer(TransferEnd::Refused);
 }
 
 // The radio did not store what it was sent: nothing more goes out, and the write ends here
@@ -123,18 +114,16 @@ void CLinkExchange::EndWriteOnRefusal(std::string_view message) {
 void CLinkExchange::EndWriteOnWrongCheck() {
     ShowTransferError(LinkText::kChecksumError);
     m_state.g_bCheckPending = false;
-    CloseTransfer();
-    m_pSentBytes.clear();
-    m_pRecvBytes.clear();
+    m_state.m_pSentBytes.clear();
+    m_state.m_pRecvBytes.clear();
+    EndTransfer(TransferEnd::ChecksumError);
 }
 
 void CLinkExchange::FinishWrite() {
     SendLinkByte(LinkByte::kAck, 1ms);
-    m_pSentBytes.push_back(LinkByte::kAck);
-    ++m_nFrame;
-    CloseTransfer();
-    m_clock.Sleep(300ms);
-    m_form.Prompt().Notice(LinkText::kDownloadComplete);
+    m_state.m_pSentBytes.push_back(LinkByte::kAck);
+    ++m_state.m_nFrame;
+    EndTransfer(TransferEnd::Completed);
 }
 
 } // namespace merlin

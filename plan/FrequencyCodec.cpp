@@ -1,5 +1,7 @@
 #include "plan/FrequencyCodec.h"
 
+#include "plan/PlanPorts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -88,7 +90,7 @@ std::string FormatMHz(double mhz) {
 }
 
 bool ValidateFrequencyText(int column, int /*row*/, std::string& text) {
-    if (column != kFrequencyColumn)
+    if (column != kColumnFrequency)
         return true;
     double f = ReadNumber(text);
     bool ok;

@@ -34,7 +34,6 @@ inline constexpr double kIfOffsetMHz = 10.695;
 inline constexpr double kStepKHz = 5.0;
 inline constexpr double kSnap = 0.0000001;
 inline constexpr double kTolerance = 0.00001;
-inline constexpr int kFrequencyColumn = 2;
 
 // The leading decimal number (blanks, an optional sign, digits with at most one '.'), read in
 // the C locale whatever the process locale; a text without one reads as 0.

@@ -154,7 +154,7 @@ DataFileStatus ApplyDataFile(std::span<const std::uint8_t> file, CPlanDocument& 
         options.saved[static_cast<std::size_t>(i)] = file[at];
         const auto& entries = OptionLists()[static_cast<std::size_t>(i)].entries;
         options.selection[static_cast<std::size_t>(i)] =
-            LabelOf(entries, file[at]) ? file[at] : kNoEntry;
+            LabelOf(entries, file[at]) ? file[at] : kNoSelection;
     }
     for (std::size_t i = 0; i < kAdjustCount; ++i) {
         if (L::kAdjust + i >= length)

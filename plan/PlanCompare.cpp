@@ -26,7 +26,7 @@ std::string ToneValue(std::uint8_t tone) {
 std::string ListValue(LabelList list, int position) {
     if (const auto label = LabelOf(list, position))
         return std::string(*label);
-    return position < 0 || position == kNoSelection ? "none" : "#" + std::to_string(position);
+    return position < 0 || position == kNoSelectionByte ? "none" : "#" + std::to_string(position);
 }
 
 } // namespace

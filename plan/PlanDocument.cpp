@@ -128,7 +128,7 @@ void CPlanDocument::SelectOption(int list, int position) {
     if (list < 0 || list >= kOptionListCount)
         return;
     const auto& entries = OptionLists()[static_cast<std::size_t>(list)].entries;
-    SetValue(PlanField::Option, list, LabelOf(entries, position) ? position : kNoEntry);
+    SetValue(PlanField::Option, list, LabelOf(entries, position) ? position : kNoSelection);
 }
 
 void CPlanDocument::SetAdjust(int field, unsigned value) {
@@ -146,11 +146,11 @@ void CPlanDocument::SetModel(std::uint8_t model) {
 
 std::uint8_t CPlanDocument::SelectionByte(int list) const {
     const int s = m_options.selection[static_cast<std::size_t>(list)];
-    return s == kNoEntry ? kNoSelection : static_cast<std::uint8_t>(s);
+    return s == kNoSelection ? kNoSelectionByte : static_cast<std::uint8_t>(s);
 }
 
 int CPlanDocument::ModelSelection() const {
-    return LabelOf(ModelList, m_options.model) ? m_options.model : kNoEntry;
+    return LabelOf(ModelList, m_options.model) ? m_options.model : kNoSelection;
 }
 
 std::uint8_t CPlanDocument::OptionFlagByte() const {

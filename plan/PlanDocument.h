@@ -22,10 +22,6 @@ namespace merlin {
 inline constexpr std::size_t kSystemBlockSize = 23;
 inline constexpr int kOptionFlagCount = 6;
 inline constexpr int kAdjustCount = 4;
-// A stored option selection or model index that names no entry.
-inline constexpr std::uint8_t kNoSelection = 0xFF;
-// A list selection that names no entry.
-inline constexpr int kNoEntry = -1;
 
 inline constexpr std::array<bool, kOptionFlagCount> kNewPlanOptionFlags = {false, true,  true,
                                                                            false, false, false};
@@ -67,10 +63,10 @@ struct CarriedBytes {
 struct PlanOptions {
     static constexpr std::array<int, kOptionListCount> NoSelections() {
         std::array<int, kOptionListCount> none{};
-        none.fill(kNoEntry);
+        none.fill(kNoSelection);
         return none;
     }
-    std::array<int, kOptionListCount> selection = NoSelections(); // kNoEntry: no selection
+    std::array<int, kOptionListCount> selection = NoSelections(); // kNoSelection: no selection
     // The selections as the last Save wrote them or the last Open read them.
     std::array<std::uint8_t, kOptionListCount> saved{};
     std::array<unsigned, kAdjustCount> adjust{82, 0, 140, 72};
@@ -143,9 +139,9 @@ public:
     PlanOptions& MutableOptions() { return m_options; }
     void AnnounceWhole() { Announce({PlanField::Whole, -1, 0, 0}); }
 
-    // The selection of a list as a stored byte (kNoSelection for none).
+    // The selection of a list as a stored byte (kNoSelectionByte for none).
     std::uint8_t SelectionByte(int list) const;
-    // The model list's selection: the model byte where the list names it, else kNoEntry.
+    // The model list's selection: the model byte where the list names it, else kNoSelection.
     int ModelSelection() const;
     std::uint8_t OptionFlagByte() const;
     static std::array<bool, kOptionFlagCount> FlagsOfByte(std::uint8_t byte);

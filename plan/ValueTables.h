@@ -23,6 +23,11 @@ extern const std::array<std::string_view, 9> SecondList;
 extern const std::array<std::string_view, 128> ChannelCountList;
 extern const std::array<std::string_view, 1> ModelList;
 
+// A list without a selection: the position the lists and the form hold, and the byte a file or a
+// frame stores for it.
+inline constexpr int kNoSelection = -1;
+inline constexpr std::uint8_t kNoSelectionByte = 0xFF;
+
 inline constexpr int kToneNone = 0;
 inline constexpr int kLastTone = 38;
 inline constexpr int kToneUnknown = 39; // stored for a tone text that matches no label

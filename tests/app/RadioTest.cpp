@@ -166,7 +166,7 @@ TEST_P(UnlistedModelFixture, GoesBackToTheRadioWithItsTones) {
     const std::string radioPlan = radio.radio.DumpText();
     Activate();
     Read();
-    EXPECT_EQ(view->Plan().ModelSelection(), kNoEntry);
+    EXPECT_EQ(view->Plan().ModelSelection(), kNoSelection);
     dialogs.QueueAnswer(Path("radio.mrl"));
     frame->OnCommand(ID_FILE_SAVE);
     frame->OnCommand(ID_FILE_NEW);
@@ -174,7 +174,7 @@ TEST_P(UnlistedModelFixture, GoesBackToTheRadioWithItsTones) {
     dialogs.QueueAnswer(Path("radio.mrl"));
     frame->OnCommand(ID_FILE_OPEN);
     EXPECT_EQ(Cell(2, kColumnDecode), "[004]  77.0");
-    EXPECT_EQ(view->Plan().ModelSelection(), kNoEntry);
+    EXPECT_EQ(view->Plan().ModelSelection(), kNoSelection);
 
     radio.radio.channels = {};
     radio.radio.model = 0;

@@ -6,6 +6,7 @@
 #include "link/LinkMessages.h"
 #include "link/PortConfig.h"
 #include "plan/ValueTables.h"
+#include "tests/support/LinkExchangeAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -93,10 +94,23 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
         records.push_back(Record(k, 0xFFFF, 0x03, 7, 0, 0, 0));
     records[0] = Record(1, 5400, 0x13, 7, 1, 0, 38); // 27.0000 MHz, scan on
     records[9] = Record(10, 5437, 0x03, 7, 12, 0, 0);
+    // The end is reported with the table filled and before the box, which a backup relies on.
+    std::string frequencyAtEnd;
+    std::size_t boxesAtEnd = 99;
+    form.onEnd = [&](const TransferOutcome&) {
+        frequencyAtEnd = form.CellText(1, kColumnFrequency);
+        boxesAtEnd = form.prompt.Entries().size();
+    };
 
     ReadToDataPhase();
     ReadRecords(records);
 
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Read);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_EQ(form.outcomes[0].channels, 10);
+    EXPECT_EQ(frequencyAtEnd, "27.0000");
+    EXPECT_EQ(boxesAtEnd, 0u);
     EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
     EXPECT_EQ(form.CellText(1, kColumnFrequency), "27.0000");
@@ -111,13 +125,13 @@ TEST_F(LinkProtocol, ReadFillsTheTableFromTheRecords) {
     EXPECT_EQ(form.ModelSelection(), 0);
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
     // The stored records carry the radio's bytes 4 and 7..10; the adjust values are kept.
     EXPECT_EQ(plan.Carried(0), (CarriedBytes{7, {38, 0, 0, records[0][10]}}));
     EXPECT_EQ(plan.Options().adjust, (std::array<unsigned, 4>{82, 0, 140, 72}));
     // 500 before opening, 100 before the watchdog, 1 after each of the 24 bytes sent.
     EXPECT_EQ(clock.Slept(), 624ms);
-    EXPECT_TRUE(exchange.m_pWatchdog->m_bStopped);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->Stopped());
 }
 
 // A burst that starts with 11 closes a read only after the tenth acknowledged record: earlier
@@ -145,7 +159,7 @@ TEST_F(LinkProtocol, OnlyTheBurstAfterTheTenthRecordCompletesARead) {
                 EXPECT_EQ(form.CellText(kChannelCount, kColumnFrequency), "27.0000");
             } else {
                 EXPECT_TRUE(form.prompt.Texts().empty());
-                EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading);
+                EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kReading);
                 EXPECT_TRUE(form.locked);
                 EXPECT_EQ(form.CellText(kChannelCount, kColumnFrequency), "28.0000");
             }
@@ -155,11 +169,101 @@ TEST_F(LinkProtocol, OnlyTheBurstAfterTheTenthRecordCompletesARead) {
     }
 }
 
-TEST_F(LinkProtocol, ReadIsRefusedWhileATransferRuns) {
+TEST_F(LinkProtocol, TransfersAndTheSearchAreRefusedWhileATransferRuns) {
+    CPlanDocument otherPlan;
     form.locked = true;
     exchange.OnReadFromRadio();
     exchange.OnWriteToRadio();
+    exchange.OnVerifyWithRadio(otherPlan);
+    exchange.OnAutoSearch();
     EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(form.steps.empty());
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_TRUE(form.outcomes.empty());
+}
+
+// The shared start of each command, in the order the user meets its questions: a read asks about
+// unsaved work before the unfinished edit; a verify asks neither, as it changes nothing.
+TEST_F(LinkProtocol, EachCommandRunsItsOwnStartSteps) {
+    CPlanDocument otherPlan;
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"read", [&] { exchange.OnReadFromRadio(); }, {"check", "unsaved", "pending"}},
+        {"write", [&] { exchange.OnWriteToRadio(); }, {"take", "check", "pending", "commit"}},
+        {"verify", [&] { exchange.OnVerifyWithRadio(otherPlan); }, {"check", "commit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.steps.clear();
+        exchange.EndLinkExchange();
+        c.command();
+        EXPECT_EQ(form.steps, c.steps);
+        EXPECT_TRUE(exchange.Snapshot().g_bStopRequest);
+        EXPECT_EQ(Sent(), Bytes{0x32});
+    }
+    // Cancelled at the question about unsaved work: nothing more is asked, nothing sent.
+    exchange.EndLinkExchange();
+    form.steps.clear();
+    form.keepsUnsavedWork = false;
+    form.editPending = true;
+    exchange.OnReadFromRadio();
+    EXPECT_EQ(form.steps, (std::vector<std::string>{"check", "unsaved"}));
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    EXPECT_TRUE(Sent().empty());
+}
+
+// A verify reads into a target of its own: the form's table, lists and records stay as they
+// were, its end says so, and no "UPLOAD COMPLETE" is shown.
+TEST_F(LinkProtocol, VerifyReadsIntoItsOwnTargetAndLeavesTheForm) {
+    CPlanDocument radioPlan;
+    form.SetCellText(1, kColumnFrequency, "26.5000");
+    form.SelectPKey(2);
+    const CPlanDocument before = plan;
+    int announced = 0;
+    const int listener = plan.Subscribe([&](const PlanChange&) { ++announced; });
+    std::vector<Bytes> records;
+    for (std::uint8_t k = 1; k <= 10; ++k)
+        records.push_back(Record(k, 5400, 0x13, 7, 1, 0, 38));
+
+    exchange.OnVerifyWithRadio(radioPlan);
+    ASSERT_EQ(Sent(), Bytes{0x32});
+    Deliver({0x32, 0x7F});
+    ASSERT_EQ(Sent(), Bytes{0x44});
+    Deliver({0x44, 0x6F});
+    ASSERT_EQ(Sent(), Bytes{0x15});
+    Deliver({0x15, 0x5F});
+    ASSERT_EQ(Sent(), Bytes{0xAA});
+    ReadRecords(records);
+
+    EXPECT_EQ(&exchange.Target(), &radioPlan);
+    EXPECT_EQ(CellTextOf(radioPlan, 1, kColumnFrequency), "27.0000");
+    EXPECT_EQ(radioPlan.Options().selection[kPKeyOption], 7);
+    EXPECT_EQ(radioPlan.Carried(0), (CarriedBytes{7, {38, 0, 0, records[0][10]}}));
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "26.5000");
+    EXPECT_EQ(form.PKeySelection(), 2);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        EXPECT_EQ(plan.Row(channel), before.Row(channel));
+        EXPECT_EQ(plan.Carried(channel), before.Carried(channel));
+    }
+    EXPECT_EQ(plan.Options(), before.Options());
+    EXPECT_EQ(announced, 0) << "nothing of the form's document changed";
+    plan.Unsubscribe(listener);
+    EXPECT_TRUE(form.prompt.Entries().empty());
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Verify);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_FALSE(form.locked);
+
+    // The next read fills the form's own table again.
+    form.prompt.Clear();
+    ReadToDataPhase();
+    ReadRecords(records);
+    EXPECT_EQ(form.CellText(1, kColumnFrequency), "27.0000");
+    EXPECT_EQ(form.Count(LinkText::kUploadComplete), 1);
 }
 
 TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
@@ -174,29 +278,29 @@ TEST_F(LinkProtocol, UnfinishedEditAsksAndNoCancels) {
 TEST_F(LinkProtocol, EchoOnlyBurstIsRemovedAndFeedsNothing) {
     StartRead();
     Deliver({0x32});
-    EXPECT_TRUE(exchange.m_pSentBytes.empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(LinkProtocol, EachSentByteCancelsOneCopyEvenAcrossBursts) {
     StartRead();
-    exchange.SendLinkByte(0x44, 1ms);
-    exchange.SendLinkByte(0x44, 1ms);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x44);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x44);
     Sent();
     Deliver({0x32, 0x44});
-    EXPECT_EQ(exchange.m_pSentBytes, Bytes{0x44});
+    EXPECT_EQ(exchange.Snapshot().m_pSentBytes, Bytes{0x44});
     Deliver({0x44});
-    EXPECT_TRUE(exchange.m_pSentBytes.empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pSentBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
 }
 
 TEST_F(LinkProtocol, RadioByteEqualToAnOutstandingSentByteIsTakenAsItsEcho) {
     StartRead();
-    exchange.SendLinkByte(0x7F, 1ms);
+    LinkExchangeAccess::SendLinkByte(exchange, 0x7F);
     Sent();
     Deliver({0x32, 0x7F});
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
     EXPECT_TRUE(Sent().empty()); // no 0x44: the 0x7F was cancelled
 }
 
@@ -207,10 +311,12 @@ TEST_F(LinkProtocol, BurstWhileNothingIsOutstandingEndsTheTransferQuietly) {
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.fixedColumns, 2);
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_TRUE(exchange.m_pRecvBytes.empty());
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading);
-    EXPECT_FALSE(exchange.m_pWatchdog->m_bWatchdogRun);
-    EXPECT_FALSE(exchange.m_pWatchdog->m_bStopped); // cleared, not signalled
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Unasked);
+    EXPECT_TRUE(exchange.Snapshot().m_pRecvBytes.empty());
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kReading);
+    EXPECT_FALSE(exchange.Snapshot().watchdog->Running());
+    EXPECT_FALSE(exchange.Snapshot().watchdog->Stopped()); // cleared, not signalled
 }
 
 TEST_F(LinkProtocol, FramesAreBuiltFromTheTableTexts) {
@@ -243,13 +349,18 @@ TEST_F(LinkProtocol, WriteRunsToDownloadComplete) {
         frame = Sent();
     }
     EXPECT_EQ(frame, Bytes{0x00}); // the end marker
+    EXPECT_TRUE(form.outcomes.empty());
     Deliver({0x00, 0x00});
     EXPECT_EQ(Sent(), Bytes{0xAA});
     EXPECT_EQ(form.Count(LinkText::kDownloadComplete), 1);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Write);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_EQ(form.outcomes[0].channels, 10);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
     // 200 + 100, 1 ms after 0x32, 0x22, the model and the closing 0xAA, 10 ms after each of
     // 120 frame bytes, 50 after the end marker, 300 before the message.
     EXPECT_EQ(clock.Slept(), 200ms + 100ms + 4ms + 1200ms + 50ms + 300ms);
@@ -259,7 +370,7 @@ TEST_F(LinkProtocol, CheckGateWaitsForTheAnswerAfterTheEchoes) {
     const Bytes frame1 = WriteToDataPhase();
     Deliver(frame1);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(exchange.m_state.g_bCheckPending);
+    EXPECT_TRUE(exchange.Snapshot().g_bCheckPending);
     Deliver({frame1[11]});
     EXPECT_EQ(Sent().size(), 12u);
     EXPECT_TRUE(form.prompt.Entries().empty());
@@ -275,6 +386,7 @@ TEST_F(LinkProtocol, WrongCheckAnswerEndsTheWriteAtOnce) {
     for (const auto& reply : {std::function<Bytes(const Bytes&)>(wrongAfter),
                               std::function<Bytes(const Bytes&)>(extraAfter)}) {
         form.prompt.Clear();
+        form.outcomes.clear();
         const Bytes frame1 = WriteToDataPhase();
         ASSERT_EQ(frame1.size(), 12u);
         Deliver(reply(frame1));
@@ -290,7 +402,23 @@ TEST_F(LinkProtocol, WrongCheckAnswerEndsTheWriteAtOnce) {
         Deliver({0xFF});
         EXPECT_TRUE(Sent().empty());
         EXPECT_EQ(form.prompt.Entries().size(), 1u);
+        ASSERT_EQ(form.outcomes.size(), 1u);
+        EXPECT_EQ(form.outcomes[0].end, TransferEnd::ChecksumError);
     }
+}
+
+// Only frames the radio answered with their own check byte count as confirmed.
+TEST_F(LinkProtocol, AnEndCountsTheChannelsTheRadioConfirmed) {
+    Bytes frame = WriteToDataPhase();
+    for (int k = 1; k <= 2; ++k) {
+        Deliver(frame + Bytes{frame[11]});
+        frame = Sent();
+    }
+    ASSERT_EQ(frame.size(), 12u);
+    Deliver(frame + Bytes{static_cast<std::uint8_t>(~frame[11])});
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::ChecksumError);
+    EXPECT_EQ(form.outcomes[0].channels, 2);
 }
 
 // A refusal in place of the check answer is a refusal: the first spends the retry and sends
@@ -300,7 +428,7 @@ TEST_F(LinkProtocol, RefusalInPlaceOfTheCheckAnswerIsARefusal) {
     Deliver(frame1 + Bytes{0xFF});
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, 0);
     EXPECT_TRUE(form.locked);
     Deliver({0xFF});
     EXPECT_TRUE(Sent().empty());
@@ -333,30 +461,31 @@ TEST_P(RefusalRows, ActAsTheTableSays) {
     const RefusalRow& row = GetParam();
     rig.line.Open(dir / "line", 9600);
     form.locked = true;
-    exchange.m_nLinkMode = row.linkMode;
-    exchange.m_nReadPhase = row.readPhase;
-    exchange.m_nFrame = static_cast<std::uint8_t>(row.frame);
-    exchange.m_state.g_nHandshake = static_cast<std::int8_t>(row.handshake);
-    exchange.m_nRetry = row.retry;
-    exchange.m_pRecvBytes = {0xFF};
+    CLinkState& state = LinkExchangeAccess::State(exchange);
+    state.m_nLinkMode = row.linkMode;
+    state.m_nReadPhase = row.readPhase;
+    state.m_nFrame = static_cast<std::uint8_t>(row.frame);
+    state.g_nHandshake = static_cast<std::int8_t>(row.handshake);
+    LinkExchangeAccess::SetRetry(exchange, row.retry);
+    state.m_pRecvBytes = {0xFF};
     const std::uint8_t w[1] = {0xFF};
     if (row.linkMode == CLinkExchange::kReading)
-        exchange.ReadProtocolStep(w, 1);
+        LinkExchangeAccess::ReadProtocolStep(exchange, w, 1);
     else
-        exchange.WriteProtocolStep(w, 1);
+        LinkExchangeAccess::WriteProtocolStep(exchange, w, 1);
 
-    EXPECT_EQ(exchange.m_nRetry, row.retryAfter);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, row.retryAfter);
     EXPECT_EQ(Sent(), row.resends ? Bytes{0x32} : Bytes{});
     EXPECT_EQ(form.locked, !row.ends);
-    EXPECT_EQ(exchange.m_state.g_bTransferDone.load(), row.ends);
-    EXPECT_EQ(exchange.m_nLinkMode, row.linkMode); // a refusal end keeps the mode
+    EXPECT_EQ(exchange.Snapshot().g_bTransferDone, row.ends);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, row.linkMode); // a refusal end keeps the mode
     if (row.text) {
         EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{row.text});
     } else {
         EXPECT_TRUE(form.prompt.Entries().empty());
     }
     if (row.resends) {
-        EXPECT_EQ(exchange.m_state.g_nHandshake,
+        EXPECT_EQ(exchange.Snapshot().g_nHandshake,
                   0); // the restarted handshake counts from the start
     }
 }
@@ -405,26 +534,27 @@ TEST_F(LinkProtocol, RecordOutsideFramesOneToTenIsNotStored) {
     };
     const auto before = carried();
     for (const int frame : {0, 11, 200}) {
-        exchange.m_nFrame = static_cast<std::uint8_t>(frame);
+        LinkExchangeAccess::State(exchange).m_nFrame = static_cast<std::uint8_t>(frame);
         Deliver(Bytes{0xAA} + Record(3, 5400, 0, 1, 1, 0, 1));
         EXPECT_EQ(Sent().size(), 1u) << frame; // still answered with its check byte
-        exchange.m_pSentBytes = {0xAA};        // the next burst's echo
+        LinkExchangeAccess::State(exchange).m_pSentBytes = {0xAA}; // the next burst's echo
     }
     EXPECT_EQ(carried(), before);
 }
 
 TEST_F(LinkProtocol, PendingBytesBeyondTheWorkingBurstKeepTheNewest) {
     StartWrite();
-    exchange.m_pSentBytes = {0xEE}; // never echoed, so no burst counts as unasked
+    LinkExchangeAccess::State(exchange).m_pSentBytes = {
+        0xEE}; // never echoed, so no burst counts as unasked
     for (std::uint8_t burst = 0; burst < 6; ++burst) {
         Bytes b(20);
         for (std::uint8_t i = 0; i < 20; ++i)
             b[i] = static_cast<std::uint8_t>(burst * 20 + i); // five or more: never consumed
         Deliver(b);
     }
-    ASSERT_EQ(exchange.m_pRecvBytes.size(), 50u);
-    EXPECT_EQ(exchange.m_pRecvBytes.back(), 119);
-    EXPECT_EQ(exchange.m_pRecvBytes.front(), 70);
+    ASSERT_EQ(exchange.Snapshot().m_pRecvBytes.size(), 50u);
+    EXPECT_EQ(exchange.Snapshot().m_pRecvBytes.back(), 119);
+    EXPECT_EQ(exchange.Snapshot().m_pRecvBytes.front(), 70);
 }
 
 TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
@@ -440,8 +570,8 @@ TEST_F(LinkProtocol, ReadOfIndexesPastTheirListsShowsNoLabel) {
     EXPECT_EQ(form.CellText(1, kColumnEncode), "");
     EXPECT_EQ(form.CellText(3, kColumnFrequency), ""); // rows 3 and 4 keep their texts
     EXPECT_EQ(form.CellText(4, kColumnDecode), "None");
-    EXPECT_EQ(form.PKeySelection(), kNoEntry);
-    EXPECT_EQ(form.ModelSelection(), kNoEntry);
+    EXPECT_EQ(form.PKeySelection(), kNoSelection);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     EXPECT_EQ(plan.Options().model, 9); // the radio's own byte, which the list has no entry for
 }
 
@@ -471,10 +601,13 @@ TEST_P(UnsendableFrequency, StopsTheWriteBeforeThePortOpens) {
               std::vector<std::string>{std::string(LinkText::kFrequencyRange)});
     EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(form.selectedCell, std::pair(7, int(kColumnFrequency))) << "the first bad row";
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].kind, TransferKind::Write);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::OutOfRange);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kIdle);
-    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode, CLinkExchange::kIdle);
+    EXPECT_EQ(exchange.Snapshot().watchdog, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, UnsendableFrequency,
@@ -508,8 +641,10 @@ TEST_F(LinkProtocol, PortThatCannotBeOpenedIsReportedOnce) {
     rig.line.openError = ENOENT;
     exchange.OnReadFromRadio();
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kCantOpenPort)});
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::PortFailed);
     EXPECT_FALSE(form.locked);
-    EXPECT_EQ(exchange.m_pWatchdog, nullptr);
+    EXPECT_EQ(exchange.Snapshot().watchdog, nullptr);
     // The system's reason goes to the form's report, once for the two tries that agree.
     EXPECT_EQ(form.problems,
               std::vector<std::string>{"COM1: " + dir / "line" + ": No such file or directory"});

@@ -6,6 +6,8 @@
 #include "link/LinkExchange.h"
 #include "link/LinkMessages.h"
 #include "link/SerialLink.h"
+#include "tests/support/LinkExchangeAccess.h"
+#include "tests/support/MemoryPortConfig.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TempDir.h"
 
@@ -278,15 +280,16 @@ TEST_F(LinkTimers, SilentRadioTimesOutAfterOnePeriod) {
     EXPECT_EQ(form.prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
-    EXPECT_EQ(exchange.m_nLinkMode, CLinkExchange::kReading); // an expiry changes nothing else
+    EXPECT_EQ(exchange.Snapshot().m_nLinkMode,
+              CLinkExchange::kReading); // an expiry changes nothing else
 }
 
 TEST_F(LinkTimers, EachSilentPeriodSpendsOneRetry) {
     exchange.OnWriteToRadio();
-    exchange.m_nRetry = 3;
+    LinkExchangeAccess::SetRetry(exchange, 3);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(clock.Elapsed(), 200ms + 100ms + 3 * 100ms);
-    EXPECT_EQ(exchange.m_nRetry, 0);
+    EXPECT_EQ(exchange.Snapshot().m_nRetry, 0);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
 }
 
@@ -296,7 +299,7 @@ TEST_F(LinkTimers, BurstsThatMoveNothingOnLeaveTheWatchdogToRunOut) {
     exchange.OnReadFromRadio();
     Deliver({0x32, 0x7F});
     Deliver({0x44, 0x7F});
-    ASSERT_EQ(exchange.m_state.g_nHandshake, 2);
+    ASSERT_EQ(exchange.Snapshot().g_nHandshake, 2);
     const auto lastStep = clock.Now();
     for (const Bytes& burst : {Bytes{0x44, 0x7F}, Bytes{0x44, 0x7F}, Bytes{0x13}, {0x6F}}) {
         rig.RunFor(20ms);
@@ -317,11 +320,13 @@ TEST_F(LinkTimers, ExpiryAfterAWriteRefusalAddsNoMessageButUnlocksAgain) {
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
     EXPECT_EQ(form.prompt.Entries().size(), 1u);
+    ASSERT_EQ(form.outcomes.size(), 1u) << "the expiry reports no second end";
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Refused);
 }
 
 TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
     exchange.OnReadFromRadio();
-    exchange.m_nRetry = 0;
+    LinkExchangeAccess::SetRetry(exchange, 0);
     Deliver({0x32, 0xFF});
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.prompt.Entries().empty());
@@ -332,15 +337,15 @@ TEST_F(LinkTimers, ExpiryAfterAReadRefusalReportsTheTimeout) {
 TEST_F(LinkTimers, NewTransferStopsTheWaitingWatchdog) {
     exchange.OnWriteToRadio();
     Deliver({0x32, 0xFF}); // ended by a refusal; its watchdog waits on
-    const auto first = exchange.m_pWatchdog;
-    ASSERT_FALSE(first->m_bWatchdogEnded);
+    const auto first = exchange.Snapshot().watchdog;
+    ASSERT_FALSE(first->Ended());
     exchange.OnReadFromRadio();
-    EXPECT_TRUE(first->m_bStopped);
-    EXPECT_NE(exchange.m_pWatchdog, first);
+    EXPECT_TRUE(first->Stopped());
+    EXPECT_NE(exchange.Snapshot().watchdog, first);
     ASSERT_TRUE(RunToEnd());
     rig.RunFor(250ms);
     EXPECT_EQ(form.Count(LinkText::kTimeout), 1);
-    EXPECT_TRUE(first->m_bWatchdogEnded);
+    EXPECT_TRUE(first->Ended());
 }
 
 TEST_F(LinkTimers, EndedExchangeExpiresNever) {
@@ -348,7 +353,9 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
     exchange.EndLinkExchange();
     rig.RunFor(300ms);
     EXPECT_TRUE(form.prompt.Entries().empty());
-    EXPECT_TRUE(exchange.m_pWatchdog->m_bWatchdogEnded);
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Interrupted);
+    EXPECT_TRUE(exchange.Snapshot().watchdog->Ended());
 }
 
 // What a signal ends the program with: a read or a search stops where it stands, lets the port
@@ -356,20 +363,20 @@ TEST_F(LinkTimers, EndedExchangeExpiresNever) {
 TEST_F(LinkTimers, EndingForExitLeavesNothingRunning) {
     exchange.OnReadFromRadio();
     Deliver({0x32, 0x7F});
-    ASSERT_TRUE(exchange.m_pComm->IsOpen());
+    ASSERT_TRUE(exchange.PortOpen());
     exchange.EndForExit();
-    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    EXPECT_FALSE(exchange.PortOpen());
     EXPECT_FALSE(form.locked);
     EXPECT_FALSE(exchange.TransferActive());
 
     exchange.OnAutoSearch();
-    ASSERT_TRUE(rig.RunUntil([&] { return exchange.m_nPortIndex == 1; }));
+    ASSERT_TRUE(rig.RunUntil([&] { return exchange.Snapshot().m_nPortIndex == 1; }));
     exchange.EndForExit();
     EXPECT_FALSE(exchange.IsSearching());
-    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    EXPECT_FALSE(exchange.PortOpen());
     rig.RunFor(1s);
     EXPECT_EQ(clock.NextEvent(), std::nullopt);
-    EXPECT_FALSE(exchange.m_pComm->IsOpen());
+    EXPECT_FALSE(exchange.PortOpen());
     EXPECT_TRUE(form.prompt.Entries().empty());
 }
 
@@ -378,7 +385,7 @@ TEST_F(LinkTimers, SearchWithNoRadioAnywhereFails) {
     exchange.OnAutoSearch();
     ASSERT_TRUE(rig.RunUntil([&] { return !exchange.IsSearching(); }));
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFailed)});
-    EXPECT_EQ(exchange.m_nPortIndex, 256);
+    EXPECT_EQ(exchange.Snapshot().m_nPortIndex, 256);
     EXPECT_EQ(exchange.ComPort(), 0);
     EXPECT_EQ(form.statusLine, "TOTAL FREQUENCY RANGE : 26.3000 MHz ~ 30.0000 MHz");
 }
@@ -387,14 +394,14 @@ TEST_F(LinkTimers, SearchAfterAnEarlierCommandIsNotStoppedAtOnce) {
     exchange.RequestStop(); // left behind by a read, a write, New, Open or Save
     exchange.OnAutoSearch();
     EXPECT_EQ(form.statusLine, "CHECKING : COM1 , 'AUTO STOP' Please Any Key ");
-    ASSERT_TRUE(rig.RunUntil([&] { return exchange.m_nPortIndex == 1; }));
+    ASSERT_TRUE(rig.RunUntil([&] { return exchange.Snapshot().m_nPortIndex == 1; }));
     EXPECT_TRUE(exchange.IsSearching());
     EXPECT_EQ(Sent(), Bytes{0x32}); // the probe
     exchange.OnAutoStop();
-    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.m_state.g_bStopRequest; }));
+    ASSERT_TRUE(rig.RunUntil([&] { return !exchange.Snapshot().g_bStopRequest; }));
     EXPECT_FALSE(exchange.IsSearching());
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchStopped)});
-    EXPECT_TRUE(exchange.m_pComm->IsOpen()); // the configured port, reopened
+    EXPECT_TRUE(exchange.PortOpen()); // the configured port, reopened
 }
 
 namespace {
@@ -441,7 +448,8 @@ protected:
     CFolderPorts line;
     CPlanDocument plan;
     TestLinkForm form{plan};
-    CLinkExchange exchange{plan, form, loop, line, clock};
+    CMemoryPortConfig config;
+    CLinkExchange exchange{plan, form, loop, line, clock, {}, &config};
     int ticks = 0;
 };
 } // namespace
@@ -463,11 +471,15 @@ TEST_F(PortSearch, OnlyPortsThatOpenSpendATick) {
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(clock.NextEvent(), std::nullopt);
     EXPECT_EQ(exchange.ComPort(), 0);
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::NotFound);
+    EXPECT_EQ(config.index, std::nullopt);
 }
 
 // The search said "Successful connection!!" while the port it found was kept nowhere, and
 // `merlin-cli search` exited 0.
 TEST_F(PortSearch, ARadioFoundWhosePortCannotBeKeptSaysWhy) {
+    // The configuration file itself, not the fixture's store in memory.
+    CLinkExchange files{plan, form, loop, line, clock};
     std::ofstream(dir / "file").close();
     for (const bool folderMissing : {true, false}) {
         SCOPED_TRACE(folderMissing);
@@ -482,21 +494,21 @@ TEST_F(PortSearch, ARadioFoundWhosePortCannotBeKeptSaysWhy) {
             reason = dir / "config/merlin/Merlin.CFG" + ": the port could not be saved (" +
                      std::strerror(EISDIR) + ")";
         }
-        exchange.OnAutoSearch();
+        files.OnAutoSearch();
         ASSERT_EQ(Tick().first, dir / "ttyA");
         line.Deliver({0x32, 0x7F});
         Tick();
-        EXPECT_FALSE(exchange.IsSearching());
-        EXPECT_EQ(exchange.ComPort(), 0);
+        EXPECT_FALSE(files.IsSearching());
+        EXPECT_EQ(files.ComPort(), 0);
         EXPECT_EQ(form.problems, std::vector<std::string>{reason});
-        EXPECT_FALSE(exchange.PortConfigProblem().empty());
+        EXPECT_FALSE(files.PortConfigProblem().empty());
     }
     env.Set("XDG_CONFIG_HOME", dir / "config2");
-    exchange.OnAutoSearch();
+    files.OnAutoSearch();
     Tick();
     line.Deliver({0x32, 0x7F});
     Tick();
-    EXPECT_EQ(exchange.PortConfigProblem(), "");
+    EXPECT_EQ(files.PortConfigProblem(), "");
     EXPECT_TRUE(std::filesystem::exists(dir / "config2/merlin/Merlin.CFG"));
 }
 
@@ -511,4 +523,29 @@ TEST_F(PortSearch, RadioBehindAMissingPortIsFoundAtTheNextTick) {
     EXPECT_EQ(form.prompt.Texts(), std::vector<std::string>{std::string(LinkText::kSearchFound)});
     EXPECT_EQ(exchange.ComPort(), 2);
     EXPECT_EQ(form.portPane, "                   ComPort:3");
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Found);
+    EXPECT_EQ(config.index, 2);
+}
+
+// A port found that cannot be kept is still the port in use, and the user is told why it was
+// not kept.
+TEST_F(PortSearch, PortFoundThatCannotBeKeptIsUsedAndTold) {
+    config.saveProblem = "Merlin.CFG: the port could not be saved (Read-only file system)";
+    exchange.OnAutoSearch();
+    Tick();
+    line.Deliver({0x32, 0x7F});
+    Tick();
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Found);
+    EXPECT_EQ(exchange.ComPort(), 0);
+    EXPECT_EQ(form.problems, std::vector<std::string>{config.saveProblem});
+}
+
+TEST_F(PortSearch, AutoStopEndsTheSearchAsStopped) {
+    exchange.OnAutoSearch();
+    Tick();
+    exchange.OnAutoStop();
+    Tick();
+    EXPECT_FALSE(exchange.IsSearching());
+    EXPECT_EQ(exchange.LastSearchEnd(), SearchEnd::Stopped);
+    EXPECT_EQ(config.index, std::nullopt);
 }

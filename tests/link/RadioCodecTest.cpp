@@ -84,7 +84,7 @@ TEST(RadioCodec, FrameOfEachKindOfChannel) {
     EXPECT_FALSE(RadioFrame::Sendable(doc.Row(2))); // checked before a write starts
     EXPECT_FALSE(RadioFrame::Sendable(doc.Row(3)));
 
-    doc.SelectOption(kPKeyOption, kNoEntry);
+    doc.SelectOption(kPKeyOption, kNoSelection);
     EXPECT_EQ((*RadioFrame::Encode(doc, 0))[RadioFrame::kPKey], 0xFF);
 }
 

@@ -102,7 +102,7 @@ TEST_F(RadioEndToEnd, SearchFindsTheRadioAtALaterPort) {
     EXPECT_EQ(exchange->ComPort(), 2);
     EXPECT_EQ(FileText(dir / "config/merlin/Merlin.CFG"), "2\n");
     EXPECT_EQ(form.portPane, "                   ComPort:3");
-    EXPECT_TRUE(exchange->m_pComm->IsOpen()); // the port found stays open
+    EXPECT_TRUE(exchange->PortOpen()); // the port found stays open
 
     form.prompt.Clear();
     Read(); // on the port found

@@ -18,6 +18,8 @@ struct FaultCase {
     bool pace;
     bool write;
     std::string_view message;
+    TransferEnd end;
+    int channels;          // the radio confirmed
     bool persists = false; // the fault acts on every exchange, not the first only
 };
 
@@ -83,6 +85,10 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
     // Long enough for answers still on their way, and for the radio to give up the exchange.
     rig.RunFor(1500ms);
     ExpectOnly(c.message);
+    ASSERT_EQ(form.outcomes.size(), 1u) << "each transfer ends once";
+    EXPECT_EQ(form.outcomes[0].kind, c.write ? TransferKind::Write : TransferKind::Read);
+    EXPECT_EQ(form.outcomes[0].end, c.end);
+    EXPECT_EQ(form.outcomes[0].channels, c.channels);
     EXPECT_TRUE(Sent().empty()) << "the program still talks to the radio after the end";
     EXPECT_FALSE(form.locked);
     EXPECT_TRUE(form.controlsEnabled);
@@ -93,9 +99,13 @@ TEST_P(RadioFaults, EndWithTheirMessageOnceAndLeaveTheProgramUsable) {
         rig.RunFor(100ms); // the bytes still in flight
     }
     form.prompt.Clear();
+    form.outcomes.clear();
     plan.Reset(); // the read must fill the table again
     Transfer(false);
     ExpectOnly(LinkText::kUploadComplete);
+    ASSERT_EQ(form.outcomes.size(), 1u);
+    EXPECT_EQ(form.outcomes[0].end, TransferEnd::Completed);
+    EXPECT_EQ(form.outcomes[0].channels, kChannelCount);
     ExpectPlanIn(form.table);
 }
 
@@ -105,33 +115,49 @@ using F = sim::RadioFaults;
 INSTANTIATE_TEST_SUITE_P(
     Link, RadioFaults,
     ::testing::Values(
-        FaultCase{"SilentRead", Silent(), false, false, LinkText::kTimeout},
-        FaultCase{"SilentWrite", Silent(), false, true, LinkText::kTimeout},
-        FaultCase{"EchoOnlyRead", EchoOnly(), false, false, LinkText::kTimeout},
-        FaultCase{"RefusedWriteStart", At(&F::refuse, 1), false, true, LinkText::kPleaseAgain},
-        FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout},
+        FaultCase{"SilentRead", Silent(), false, false, LinkText::kTimeout, TransferEnd::Timeout,
+                  0},
+        FaultCase{"SilentWrite", Silent(), false, true, LinkText::kTimeout, TransferEnd::Timeout,
+                  0},
+        FaultCase{"EchoOnlyRead", EchoOnly(), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0},
+        FaultCase{"RefusedWriteStart", At(&F::refuse, 1), false, true, LinkText::kPleaseAgain,
+                  TransferEnd::Refused, 0},
+        FaultCase{"RefusedReadStart", At(&F::refuse, 1), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0},
         FaultCase{"RefusedModelStepRetries", At(&F::refuse, 3), false, false,
-                  LinkText::kUploadComplete},
+                  LinkText::kUploadComplete, TransferEnd::Completed, 10},
         FaultCase{"ModelStepAlwaysRefused", Always(At(&F::refuse, 3)), false, false,
-                  LinkText::kTimeout, true},
-        FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout},
-        FaultCase{"RefusedFrame", At(&F::refuse, 4), false, true, LinkText::kTimeout},
-        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kChecksumError},
-        FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout},
-        FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout},
-        FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout},
+                  LinkText::kTimeout, TransferEnd::Refused, 0, true},
+        FaultCase{"RefusedRecordCheck", At(&F::refuse, 5), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0},
+        FaultCase{"RefusedFrame", At(&F::refuse, 4), false, true, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0},
+        FaultCase{"WrongCheckAnswer", At(&F::wrongCheck, 4), false, true, LinkText::kChecksumError,
+                  TransferEnd::ChecksumError, 0},
+        FaultCase{"AnswerApartFromItsEcho", At(&F::split, 1), false, false, LinkText::kTimeout,
+                  TransferEnd::Unasked, 0},
+        FaultCase{"RecordInTwoBursts", At(&F::split, 4), false, false, LinkText::kTimeout,
+                  TransferEnd::Unasked, 0},
+        FaultCase{"LateAnswer", At(&F::late, 1), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0},
         // A lone 0x0B, the closing burst's first byte, before record 3's acknowledgement.
         FaultCase{"LoneClosingByteMidRead", At(&F::strayClosing, 9), false, false,
-                  LinkText::kTimeout},
-        FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout},
-        FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout},
-        FaultCase{"ChatteringLineRead", Chatter(), false, false, LinkText::kTimeout, true},
-        FaultCase{"ChatteringLineWrite", Chatter(), false, true, LinkText::kTimeout, true},
+                  LinkText::kTimeout, TransferEnd::Unasked, 2},
+        FaultCase{"HangUpInRead", At(&F::hangup, 6), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 1},
+        FaultCase{"HangUpInWrite", At(&F::hangup, 5), false, true, LinkText::kTimeout,
+                  TransferEnd::Timeout, 1},
+        FaultCase{"ChatteringLineRead", Chatter(), false, false, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0, true},
+        FaultCase{"ChatteringLineWrite", Chatter(), false, true, LinkText::kTimeout,
+                  TransferEnd::Timeout, 0, true},
         FaultCase{"SevenFToEverythingRead", Always(AnswerSevenF()), false, false,
-                  LinkText::kTimeout, true},
+                  LinkText::kTimeout, TransferEnd::Timeout, 0, true},
         FaultCase{"SevenFToEverythingWrite", Always(AnswerSevenF()), false, true,
-                  LinkText::kTimeout, true},
-        FaultCase{"PacedRead", {}, true, false, LinkText::kUploadComplete}),
+                  LinkText::kTimeout, TransferEnd::Timeout, 0, true},
+        FaultCase{
+            "PacedRead", {}, true, false, LinkText::kUploadComplete, TransferEnd::Completed, 10}),
     [](const auto& fault) { return fault.param.name; });
 
 // The steps feed the watchdog: a read and a write that last several of its periods, with each
@@ -177,7 +203,7 @@ TEST_P(UnlistedModel, IsKeptWithTheTonesThroughSaveOpenAndWrite) {
     ASSERT_TRUE(rig.RunTransfer());
     ASSERT_EQ(form.prompt.Texts(),
               std::vector<std::string>{std::string(LinkText::kUploadComplete)});
-    EXPECT_EQ(form.ModelSelection(), kNoEntry);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     EXPECT_EQ(plan.Options().model, model);
 
     const std::string path = dir / "radio.mrl";
@@ -188,7 +214,7 @@ TEST_P(UnlistedModel, IsKeptWithTheTonesThroughSaveOpenAndWrite) {
     plan.StartUpOptions();
     ASSERT_TRUE(OpenPlanFile(path, plan).Ok());
     EXPECT_EQ(plan.Options().model, model);
-    EXPECT_EQ(form.ModelSelection(), kNoEntry);
+    EXPECT_EQ(form.ModelSelection(), kNoSelection);
     ExpectPlanIn(form.table);
     rig.line.radio = sim::CRadioModel();
     form.prompt.Clear();

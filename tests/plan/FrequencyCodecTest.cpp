@@ -1,4 +1,5 @@
 #include "plan/FrequencyCodec.h"
+#include "plan/PlanPorts.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(FrequencyCodec, ValidateFrequencyText) {
     };
     for (const auto& c : cases) {
         std::string text = c.in;
-        EXPECT_EQ(ValidateFrequencyText(kFrequencyColumn, 1, text), c.ok) << c.in;
+        EXPECT_EQ(ValidateFrequencyText(kColumnFrequency, 1, text), c.ok) << c.in;
         EXPECT_EQ(text, c.out) << c.in;
     }
     std::string other = "whatever";
@@ -131,6 +132,6 @@ TEST(FrequencyCodec, ReadsAndPrintsNumbersTheSameUnderADecimalComma) {
     EXPECT_DOUBLE_EQ(ReadNumber("27.185"), 27.185);
     EXPECT_EQ(ReceiveWord("27.0000"), FrequencyWord{3261});
     std::string text = "27.185";
-    EXPECT_TRUE(ValidateFrequencyText(kFrequencyColumn, 1, text));
+    EXPECT_TRUE(ValidateFrequencyText(kColumnFrequency, 1, text));
     EXPECT_EQ(text, "27.1850");
 }

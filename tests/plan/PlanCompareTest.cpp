@@ -29,7 +29,7 @@ TEST(ComparePlans, OneLinePerDifferenceNamingTheChannelAndBothSides) {
     }
     radio.SelectOption(kPKeyOption, kPKeyNewPlan);
     file.SelectOption(kPKeyOption, 0);
-    file.SetModel(kNoSelection);
+    file.SetModel(kNoSelectionByte);
     EXPECT_THAT(ComparePlans({radio, "radio"}, {file, "file"}),
                 ElementsAre("P0 FREQUENCY empty (radio) 26.3000 (file)",
                             "P3 FREQUENCY 27.0000 (radio) 27.0050 (file)",

@@ -118,7 +118,7 @@ TEST_F(DocumentFixture, TonesLoadWhateverTheModel) {
     EXPECT_EQ(table.CellText(1, kColumnEncode), "");
     EXPECT_EQ(plan.Row(0).encode, 200);
     EXPECT_EQ(EncodeChannelBlock(plan)[6], kToneUnknown);
-    EXPECT_EQ(plan.ModelSelection(), kNoEntry);
+    EXPECT_EQ(plan.ModelSelection(), kNoSelection);
 }
 
 // Each edit is heard once, with what it replaced, and undone by setting that back.
@@ -134,7 +134,7 @@ TEST_F(DocumentFixture, AnEditIsAnnouncedOnceWithWhatItReplaced) {
         {PlanField::Frequency, 2, 0xFFFF, 5400},
         {PlanField::Encode, 3, 0, 2},
         {PlanField::Scan, 4, 1, 0},
-        {PlanField::Option, kPKeyOption, 4, kNoEntry},
+        {PlanField::Option, kPKeyOption, 4, kNoSelection},
         {PlanField::Adjust, 2, 140, 150},
     };
     EXPECT_EQ(heard, expected);

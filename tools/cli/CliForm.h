@@ -17,8 +17,9 @@ void PrintLine(std::string_view label, std::string_view text);
 class CStderrPrompt : public IPrompt {
 public:
     PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override;
-    bool Saw(std::string_view text) const;
     bool SawError() const { return !m_lastError.empty(); }
+    // An error shown before now is not the next transfer's.
+    void ForgetErrors() { m_lastError.clear(); }
     const std::string& LastError() const { return m_lastError; }
     // Called before anything else is printed, so that it starts on a line of its own.
     void EndProgressLine();
@@ -27,7 +28,6 @@ public:
     std::string label;
 
 private:
-    std::vector<std::string> m_texts;
     std::string m_lastError;
 };
 

@@ -74,14 +74,15 @@ struct CRadioSession {
         return {false, std::move(text)};
     }
 
-    // Runs the started transfer to its end; it succeeded when it ended with `complete` and no
-    // error.
-    Outcome Finish(std::string_view complete) {
-        if (!form.TransferLocked()) {
-            if (!form.prompt.SawError()) // the port opened only at the second try
-                return Fail("the transfer did not start; try again");
-            return {false, form.prompt.LastError()};
-        }
+    // Runs a read or a write to its end, the watchdog's last word included. It succeeded when
+    // it ended complete; the text is its completion message, or the box that told why not.
+    Outcome Transfer(TransferKind kind) {
+        form.outcomes.clear();
+        form.prompt.ForgetErrors();
+        if (kind == TransferKind::Write)
+            exchange.OnWriteToRadio();
+        else
+            exchange.OnReadFromRadio();
         const bool ended = loop.RunUntil(
             [this] { return !exchange.TransferActive() || Interrupted(); }, kTransferLimit);
         form.prompt.EndProgressLine();
@@ -91,11 +92,18 @@ struct CRadioSession {
         }
         if (!ended)
             return Fail("the transfer did not end in time");
+        const std::string complete(kind == TransferKind::Write ? LinkText::kDownloadComplete
+                                                               : LinkText::kUploadComplete);
+        if (form.outcomes.empty())
+            return Fail("the transfer did not start; try again");
+        const TransferEnd end = form.outcomes.front().end;
+        if (end == TransferEnd::Completed)
+            return {true, complete};
         if (form.prompt.SawError())
             return {false, form.prompt.LastError()};
-        if (!form.prompt.Saw(complete))
-            return {false, "the transfer ended without " + std::string(complete)};
-        return {true, std::string(complete)};
+        if (end == TransferEnd::PortFailed) // the port opened only at the second try
+            return Fail("the transfer did not start; try again");
+        return {false, "the transfer ended without " + complete};
     }
 
     // The plan as read: a copy in the backup folder, which never fails the read, then saved as
@@ -205,15 +213,10 @@ void PrintLine(std::string_view label, std::string_view text) {
 
 PromptAnswer CStderrPrompt::Show(std::string_view text, PromptIcon icon, PromptButtons) {
     EndProgressLine();
-    m_texts.emplace_back(text);
     if (icon == PromptIcon::Stop)
         m_lastError = text;
     PrintLine(label, text);
     return PromptAnswer::Yes;
-}
-
-bool CStderrPrompt::Saw(std::string_view text) const {
-    return std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end();
 }
 
 void CStderrPrompt::EndProgressLine() {
@@ -255,8 +258,7 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
         return 1;
     }
     CRadioSession s(port);
-    s.exchange.OnReadFromRadio();
-    if (!s.Finish(LinkText::kUploadComplete).ok)
+    if (!s.Transfer(TransferKind::Read).ok)
         return 1;
     // The file may have appeared during the transfer.
     if (const auto problem = s.SaveRead(path, force)) {
@@ -276,14 +278,12 @@ int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
     std::optional<COpenedPlan> file;
     if (verify && !file.emplace(path).result.Ok())
         return 1;
-    s.exchange.OnWriteToRadio();
-    if (!s.Finish(LinkText::kDownloadComplete).ok)
+    if (!s.Transfer(TransferKind::Write).ok)
         return 1;
     if (!verify)
         return 0;
     // Read back on the same link; this read is no backup.
-    s.exchange.OnReadFromRadio();
-    if (!s.Finish(LinkText::kUploadComplete).ok)
+    if (!s.Transfer(TransferKind::Read).ok)
         return 1;
     return ReportComparison(s, *file, path);
 }
@@ -293,8 +293,7 @@ int RunVerify(const std::string& path, std::optional<int> port) {
     if (!file.result.Ok())
         return 1;
     CRadioSession s(port);
-    s.exchange.OnReadFromRadio();
-    if (!s.Finish(LinkText::kUploadComplete).ok)
+    if (!s.Transfer(TransferKind::Read).ok)
         return 1;
     return ReportComparison(s, file, path);
 }
@@ -312,7 +311,7 @@ int RunSearch() {
         std::cerr << "merlin-cli: the search did not end in time\n";
         return 1;
     }
-    if (!s.form.prompt.Saw(LinkText::kSearchFound))
+    if (s.exchange.LastSearchEnd() != SearchEnd::Found)
         return 1;
     const int index = s.exchange.ComPort();
     std::printf("COM%d\t%s\n", index + 1, PortPath(index).c_str());
@@ -349,8 +348,7 @@ int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool f
         return 1;
     const auto outcomes = OnEachPort(ports, [&](std::size_t i) {
         CRadioSession s(ports[i], ComName(ports[i]) + ": ");
-        s.exchange.OnReadFromRadio();
-        Outcome outcome = s.Finish(LinkText::kUploadComplete);
+        Outcome outcome = s.Transfer(TransferKind::Read);
         if (!outcome.ok)
             return outcome;
         if (auto problem = s.SaveRead(targets[i], force)) {
@@ -380,15 +378,13 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool ve
         const DataFileResult r = OpenPlanFile(path, s.plan);
         if (!r.Ok())
             return s.Fail(r.Diagnostic(s.plan.m_FileName));
-        s.exchange.OnWriteToRadio();
-        Outcome outcome = s.Finish(LinkText::kDownloadComplete);
+        Outcome outcome = s.Transfer(TransferKind::Write);
         if (!outcome.ok || !verify)
             return outcome;
         const COpenedPlan file(path);
         if (!file.result.Ok())
             return s.Fail(file.result.Diagnostic(file.plan.m_FileName));
-        s.exchange.OnReadFromRadio();
-        if (Outcome back = s.Finish(LinkText::kUploadComplete); !back.ok)
+        if (Outcome back = s.Transfer(TransferKind::Read); !back.ok)
             return back;
         const auto lines = Differences(s, file);
         if (!lines.empty()) {
