@@ -14,15 +14,22 @@ if ! "${as_user[@]}" test -x "$cli"; then
     echo "skipped: an ordinary user cannot run $cli"
     exit 77
 fi
-dir=$(mktemp -d)
-chmod 755 "$dir"
-[ ${#as_user[@]} -eq 0 ] || chown nobody "$dir"
+root=$(mktemp -d)
+chmod 755 "$root"
 simpid=
 pid=
 # Whatever still runs goes with the test: a process left behind keeps what it inherited.
-trap 'kill $simpid $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
-user_env=(env HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
-    XDG_RUNTIME_DIR="$dir" MERLIN_SERIAL_PORTS="$dir/radio")
+trap 'kill $simpid $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$root"' EXIT
+# The cases run at the same time, each in a folder of its own with its own simulator.
+begin() { # the case's name
+    dir=$root/$1
+    mkdir "$dir"
+    chmod 755 "$dir"
+    [ ${#as_user[@]} -eq 0 ] || chown nobody "$dir"
+    user_env=(env HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
+        XDG_RUNTIME_DIR="$dir" MERLIN_SERIAL_PORTS="$dir/radio")
+    trap 'kill $simpid $pid 2>/dev/null; wait 2>/dev/null' EXIT
+}
 run() { # as the ordinary user, in the test's own folders
     "${as_user[@]}" "${user_env[@]}" "$@"
 }
@@ -32,13 +39,10 @@ start() { # the same in the background, as its own process group; its process nu
     pid=$! # setpriv and env run it in their own place: this is its number
     set +m
 }
-failures=0
-checks=0
 check() { # description, then a command that must succeed
     local what=$1
     shift
-    checks=$((checks + 1))
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; fi
 }
 wait_for() { # a command, tried for up to a minute
     for _ in $(seq 1200); do "$@" && return 0; sleep 0.05; done
@@ -75,7 +79,9 @@ read_succeeds() { # file
         { cat "$dir/err"; false; }
 }
 
-for signal in INT TERM HUP; do
+in_a_read() { # signal name
+    local signal=$1 status
+    begin "$signal"
     start_sim --echo-only
     start env MERLIN_TRACE=1 "$cli" read --port 0 "$dir/$signal.mrl"
     # Its first burst back (the echo of the opening 0x32): the port is open and the read under way.
@@ -88,10 +94,12 @@ for signal in INT TERM HUP; do
     check "after SIG$signal the line is as merlin-cli found it" line_as_found
     check "after SIG$signal the next read succeeds" read_succeeds "$dir/$signal.mrl"
     check "a completed read leaves the line as it found it too" line_as_found
-done
+}
 
 # The window keeps its port open while idle: a session that ends (SIGHUP) must not keep the line.
-if [ -n "$merlin" ]; then
+window_idle() {
+    local status
+    begin window
     start_sim
     start env QT_QPA_PLATFORM=offscreen "$merlin"
     wait_for held
@@ -101,7 +109,23 @@ if [ -n "$merlin" ]; then
     check "SIGHUP while the window holds its port: the window exits with 129" \
         bash -c "[ $status -eq 129 ] || { echo 'exit $status'; cat '$dir/err'; false; }"
     check "after the window's SIGHUP the line is as the window found it" line_as_found
-fi
+}
 
+cases=(INT TERM HUP)
+set -m # background cases keep SIGINT, which a shell without job control would have them ignore
+for signal in INT TERM HUP; do
+    (in_a_read "$signal") >"$root/$signal.log" 2>&1 &
+done
+if [ -n "$merlin" ]; then
+    cases+=(window)
+    (window_idle) >"$root/window.log" 2>&1 &
+fi
+set +m
+wait
+for c in "${cases[@]}"; do
+    cat "$root/$c.log"
+done
+checks=$(cat "$root"/*.log | grep -c '^ok\|^FAILED')
+failures=$(cat "$root"/*.log | grep -c '^FAILED')
 echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] && [ "$checks" -gt 0 ]
