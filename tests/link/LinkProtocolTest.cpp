@@ -52,6 +52,10 @@ protected:
     }
     void ReadToDataPhase() {
         StartRead();
+        HandshakeToDataPhase();
+    }
+    // The radio's side of the handshake after the opening 0x32, to the first record.
+    void HandshakeToDataPhase() {
         Deliver({0x32, 0x7F});
         ASSERT_EQ(Sent(), Bytes{0x44});
         Deliver({0x44, 0x6F});
@@ -231,12 +235,7 @@ TEST_F(LinkProtocol, VerifyReadsIntoItsOwnTargetAndLeavesTheForm) {
 
     exchange.OnVerifyWithRadio(radioPlan);
     ASSERT_EQ(Sent(), Bytes{0x32});
-    Deliver({0x32, 0x7F});
-    ASSERT_EQ(Sent(), Bytes{0x44});
-    Deliver({0x44, 0x6F});
-    ASSERT_EQ(Sent(), Bytes{0x15});
-    Deliver({0x15, 0x5F});
-    ASSERT_EQ(Sent(), Bytes{0xAA});
+    ASSERT_NO_FATAL_FAILURE(HandshakeToDataPhase());
     ReadRecords(records);
 
     EXPECT_EQ(&exchange.Target(), &radioPlan);
