@@ -20,11 +20,11 @@ struct PortDevice {
     std::string maker;
     std::string product;
     std::string serial;
+    // The stable name under the by-id folder that leads to the device.
+    std::string byId;
     // The USB ids as the kernel gives them, four hex digits each ("0403").
     std::string vendorId;
     std::string productId;
-    // The stable name under the by-id folder that leads to the device.
-    std::string byId;
 };
 
 enum class PortState { Opens, Missing, Refused };
