@@ -58,7 +58,7 @@ CCompareDialog::CCompareDialog(const std::vector<PlanDifference>& differences,
         width += m_list->header()->sectionSizeHint(c) + 24;
     const int rows = std::min(count, 20) + 2;
     resize(std::max(width, caption->sizeHint().width()) + 40,
-           rows * m_list->fontMetrics().height() * 3 / 2 + caption->sizeHint().height() +
+           rows * (m_list->fontMetrics().height() + 4) + caption->sizeHint().height() +
                buttons->sizeHint().height() + 40);
 }
 

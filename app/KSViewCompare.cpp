@@ -9,6 +9,7 @@
 #include "plan/FileCommands.h"
 
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace merlin {
 
@@ -41,7 +42,16 @@ void CKSView::OnFileCompare() {
     auto* dialog = new CCompareDialog(differences, other.m_FileName, Frame());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_compareMarks->Show(m_pGrid.get(), differences, dialog);
-    // Beside the window, not over it: the marked cells stay in sight.
+    // Beside the window where the screen has room, not over it: the marked cells stay in sight.
+    if (const CMainFrame* frame = Frame(); frame && frame->screen()) {
+        const QRect screen = frame->screen()->availableGeometry();
+        const QRect window = frame->frameGeometry();
+        const QSize size = dialog->sizeHint().expandedTo(dialog->size());
+        if (window.right() + 8 + size.width() <= screen.right())
+            dialog->move(window.right() + 8, window.top());
+        else if (window.bottom() + 8 + size.height() <= screen.bottom())
+            dialog->move(window.left(), window.bottom() + 8);
+    }
     dialog->show();
 }
 
