@@ -81,6 +81,12 @@ read_write_verify() {
     check "verify of the plan just written agrees, prints nothing and makes no backup" bash -c "
         '$cli' verify '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
         grep -qx 'merlin-cli: the radio agrees with $dir/a.mrl' '$dir/err' && [ \"\$(ls '$backups' | wc -l)\" = 1 ]"
+    check "verify --json of the plan just written says it agrees and exits with 0" bash -c "
+        '$cli' verify --json '$dir/a.mrl' 2>/dev/null | python3 -c '
+import json, sys
+doc = json.load(sys.stdin)
+assert doc[\"equal\"] is True and doc[\"differences\"] == [] and doc[\"a\"][\"com\"] == \"COM1\", doc
+' && [ \${PIPESTATUS[0]} = 0 ]"
     finish
 }
 

@@ -75,9 +75,9 @@ TEST(ComparePlans, TwoDocumentsAlsoDifferInEveryOptionCheckBoxAndAdjustValue) {
             "P3 FREQUENCY empty (A.mrl) 27.0050 (B.mrl)",
             "option list 1010 2 CH (A.mrl) 10 CH (B.mrl)", "power save time none (A.mrl) 6 (B.mrl)",
             "option list 1021 none (A.mrl) 10 (B.mrl)",
-            "option list 1025 10 Sec (A.mrl) none (B.mrl)", "Mute Call Sound off (A.mrl) on (B.mrl)",
-            "Power Beep Enable on (A.mrl) off (B.mrl)", "frequency adjust 82 (A.mrl) 90 (B.mrl)",
-            "low power adjust 72 (A.mrl) 200 (B.mrl)"));
+            "option list 1025 10 Sec (A.mrl) none (B.mrl)",
+            "Mute Call Sound off (A.mrl) on (B.mrl)", "Power Beep Enable on (A.mrl) off (B.mrl)",
+            "frequency adjust 82 (A.mrl) 90 (B.mrl)", "low power adjust 72 (A.mrl) 200 (B.mrl)"));
 
     // What a window or a script needs of each: where it is and what is stored.
     const auto found = FindDifferences(a, b, CompareScope::Document);
