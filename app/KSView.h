@@ -22,6 +22,7 @@ class QProgressBar;
 
 namespace merlin {
 
+class CCompareMarks;
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
@@ -58,6 +59,9 @@ public:
     void OnFileImportCsv();
     void OnFileExportCsv();
     void OnProgramVerify();
+    // The document against a chosen data file: the differences in a list, and the table's
+    // cells that differ marked until the document next changes.
+    void OnFileCompare();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
@@ -171,6 +175,8 @@ private:
     CPlanDocument m_plan;
     // The channel table's view of the document; the grid paints what it is given.
     CPlanTableView m_table{m_plan};
+    // After the document, so that it stops listening to it first.
+    std::shared_ptr<CCompareMarks> m_compareMarks;
     int m_nPlanListener = 0;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;

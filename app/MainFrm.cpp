@@ -82,6 +82,7 @@ void CMainFrame::BuildMenu() {
           {0, nullptr, {}},
           {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
           {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
+          {ID_FILE_COMPARE, "Compare With...", {}},
           {0, nullptr, {}},
           {ID_APP_EXIT, "E&xit", {}}}},
         {"Pr&ogram",
