@@ -17,13 +17,23 @@
 
 namespace merlin {
 
+struct CSerialLink::Device {
+    int fd = -1;
+    int wakeFd = -1;
+    // The terminal's settings before Open changed them.
+    termios savedSettings{};
+    bool settingsSaved = false;
+
+    // The terminal's own settings back, and its exclusive mode off.
+    void RestoreTerminal();
+};
+
 namespace {
 constexpr int kWriteTimeoutBaseMs = 1000;
 constexpr int kWriteMsPerByte = 19200 / 9600;
-} // namespace
 
 // The open port's descriptor, with Close's eventfd beside it.
-class CSerialLink::DescriptorIo final : public ILineIo {
+class DescriptorIo final : public ILineIo {
 public:
     DescriptorIo(int fd, int wakeFd) : m_fd(fd), m_wakeFd(wakeFd) {}
 
@@ -63,6 +73,13 @@ private:
     int m_fd;
     int m_wakeFd;
 };
+} // namespace
+
+CSerialLink::CSerialLink() : m_device(std::make_unique<Device>()) {}
+
+CSerialLink::~CSerialLink() {
+    Close();
+}
 
 bool CSerialLink::Open(const std::string& path, unsigned baud) {
     m_bOpen = false;
@@ -70,25 +87,25 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
     m_bQueueFullShown = false;
     m_nLastError = 0;
     m_strBusyReason.clear();
-    m_bSettingsSaved = false;
+    m_device->settingsSaved = false;
     m_strPortName = path;
     if (baud != 9600) {
         m_nLastError = EINVAL;
         return false;
     }
-    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_wakeFd < 0) {
+    m_device->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_device->wakeFd < 0) {
         m_nLastError = errno;
         return false;
     }
     // Non-blocking so that opening a real port never waits for carrier, and so that the watch
     // thread only ever waits in poll().
-    m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    m_device->fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     int error = 0;
     bool lockRefused = false;
-    if (m_fd < 0) {
+    if (m_device->fd < 0) {
         error = errno;
-    } else if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    } else if (flock(m_device->fd, LOCK_EX | LOCK_NB) != 0) {
         lockRefused = errno == EWOULDBLOCK;
         error = lockRefused ? EBUSY : errno;
     } else if (!Configure()) {
@@ -98,7 +115,7 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
         m_nLastError = error;
         if (error == EBUSY)
             m_strBusyReason = BusyPortReason(path, lockRefused);
-        RestoreTerminal();
+        m_device->RestoreTerminal();
         Release();
         return false;
     }
@@ -120,12 +137,12 @@ bool CSerialLink::Open(const std::string& path, unsigned baud) {
 
 bool CSerialLink::Configure() {
     termios tio{};
-    if (tcgetattr(m_fd, &tio) != 0)
+    if (tcgetattr(m_device->fd, &tio) != 0)
         return false;
-    m_savedSettings = tio;
-    m_bSettingsSaved = true;
-    ioctl(m_fd, TIOCEXCL); // no other opener (root is not held back by it; the flock is)
-    tcflush(m_fd, TCIOFLUSH);
+    m_device->savedSettings = tio;
+    m_device->settingsSaved = true;
+    ioctl(m_device->fd, TIOCEXCL); // no other opener (root is not held back by it; the flock is)
+    tcflush(m_device->fd, TCIOFLUSH);
     cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -134,12 +151,12 @@ bool CSerialLink::Configure() {
     tio.c_cc[VTIME] = 0;
     cfsetispeed(&tio, B9600);
     cfsetospeed(&tio, B9600);
-    if (tcsetattr(m_fd, TCSANOW, &tio) != 0)
+    if (tcsetattr(m_device->fd, TCSANOW, &tio) != 0)
         return false;
     // DTR on, RTS off. A pseudo-terminal has no modem lines and refuses both: that is fine.
     int dtr = TIOCM_DTR, rts = TIOCM_RTS;
-    ioctl(m_fd, TIOCMBIS, &dtr);
-    ioctl(m_fd, TIOCMBIC, &rts);
+    ioctl(m_device->fd, TIOCMBIS, &dtr);
+    ioctl(m_device->fd, TIOCMBIC, &rts);
     return true;
 }
 
@@ -148,12 +165,12 @@ void CSerialLink::Close() {
     if (m_hWatchThread.joinable()) {
         m_hWatchThread.request_stop();
         const std::uint64_t one = 1;
-        [[maybe_unused]] const auto w = ::write(m_wakeFd, &one, sizeof one);
+        [[maybe_unused]] const auto w = ::write(m_device->wakeFd, &one, sizeof one);
         m_hWatchThread.join();
     }
-    if (m_fd >= 0) {
-        tcflush(m_fd, TCIOFLUSH);
-        RestoreTerminal();
+    if (m_device->fd >= 0) {
+        tcflush(m_device->fd, TCIOFLUSH);
+        m_device->RestoreTerminal();
     }
     Release();
 }
@@ -162,29 +179,29 @@ void CSerialLink::Close() {
 // the link set them, they would outlive Close wherever another descriptor keeps the terminal
 // open (the simulator does), a raw line at 9600 for the next program and exclusive mode turning
 // away every later open but root's.
-void CSerialLink::RestoreTerminal() {
-    if (m_fd < 0 || !m_bSettingsSaved)
+void CSerialLink::Device::RestoreTerminal() {
+    if (fd < 0 || !settingsSaved)
         return;
-    tcsetattr(m_fd, TCSANOW, &m_savedSettings);
-    ioctl(m_fd, TIOCNXCL);
-    m_bSettingsSaved = false;
+    tcsetattr(fd, TCSANOW, &savedSettings);
+    ioctl(fd, TIOCNXCL);
+    settingsSaved = false;
 }
 
 void CSerialLink::Release() {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
-    m_fd = -1;
-    m_wakeFd = -1;
+    if (m_device->fd >= 0)
+        ::close(m_device->fd);
+    if (m_device->wakeFd >= 0)
+        ::close(m_device->wakeFd);
+    m_device->fd = -1;
+    m_device->wakeFd = -1;
 }
 
 std::size_t CSerialLink::Write(const std::uint8_t* bytes, std::size_t n) {
-    if (m_fd < 0)
+    if (m_device->fd < 0)
         return 0;
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t r = ::write(m_fd, bytes + done, n - done);
+        const ssize_t r = ::write(m_device->fd, bytes + done, n - done);
         if (r > 0) {
             done += static_cast<std::size_t>(r);
             continue;
@@ -192,7 +209,7 @@ std::size_t CSerialLink::Write(const std::uint8_t* bytes, std::size_t n) {
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0 && errno == EAGAIN) {
-            pollfd p{m_fd, POLLOUT, 0};
+            pollfd p{m_device->fd, POLLOUT, 0};
             const int timeout = kWriteTimeoutBaseMs + kWriteMsPerByte * static_cast<int>(n - done);
             if (poll(&p, 1, timeout) == 1 && (p.revents & POLLOUT))
                 continue;
@@ -202,75 +219,9 @@ std::size_t CSerialLink::Write(const std::uint8_t* bytes, std::size_t n) {
     return done;
 }
 
-std::size_t CSerialLink::ReadBurst(ILineIo& line, std::uint8_t* buffer, std::size_t max) {
-    if (m_bHungUp)
-        return 0;
-    std::size_t got = 0;
-    bool hangUpReported = false;
-    while (got < max) {
-        const long r = line.ReadSome(buffer + got, max - got);
-        if (r > 0) {
-            got += static_cast<std::size_t>(r);
-            if (got == max)
-                break;
-        } else if (r < 0 || hangUpReported) {
-            // The device went away, or a hung-up terminal: it stays readable and reads nothing.
-            m_bHungUp = true;
-            break;
-        } else if (got == 0) {
-            return 0; // nothing waiting
-        }
-        const ILineIo::Ready ready = line.Wait(kBurstGapMs);
-        if (ready.woken || !ready.bytes)
-            break;
-        hangUpReported = ready.hungUp;
-    }
-    return got;
-}
-
 void CSerialLink::ThreadWatchComm(std::stop_token stop) {
-    DescriptorIo line(m_fd, m_wakeFd);
+    DescriptorIo line(m_device->fd, m_device->wakeFd);
     WatchLine(line, stop);
-}
-
-void CSerialLink::WatchLine(ILineIo& line, std::stop_token stop) {
-    std::array<std::uint8_t, kReadChunk> chunk{};
-    int emptyWakes = 0;
-    while (!stop.stop_requested()) {
-        const ILineIo::Ready ready = line.Wait(-1);
-        if (ready.woken)
-            return; // Close
-        bool hangUp = ready.hungUp;
-        std::size_t total = 0;
-        std::size_t n;
-        do {
-            n = ReadBurst(line, chunk.data(), chunk.size());
-            total += n;
-            if (static_cast<std::size_t>(CRxQueue::kSize - m_QueueRead.Count()) > n) {
-                for (std::size_t i = 0; i < n; ++i)
-                    m_QueueRead.PutByte(chunk[i]);
-            } else if (!m_bQueueFullShown && m_notice) {
-                m_bQueueFullShown = true;
-                m_notice(LinkText::kQueueFull, stop);
-            }
-        } while (n != 0 && !stop.stop_requested());
-        // Ready with nothing to read, again and again, is how a terminal reports that its device
-        // is gone; a single empty wake-up is not taken for that.
-        emptyWakes = total == 0 ? emptyWakes + 1 : 0;
-        hangUp = hangUp || emptyWakes >= kEmptyWakesOfAHangUp;
-        if ((total != 0 || m_QueueRead.Count() != 0) && m_receiver && !m_receiver(stop))
-            LinkTrace("burst kept queued: no receiver\n");
-        if (hangUp || m_bHungUp) {
-            // Nothing will come on this descriptor again, and it stays ready: wait for Close
-            // rather than spin on it.
-            line.WaitForClose();
-            return;
-        }
-    }
-}
-
-std::string CSerialLink::LastErrorText() const {
-    return m_strPortName + ": " + PortErrorReason(m_nLastError, m_strBusyReason);
 }
 
 } // namespace merlin

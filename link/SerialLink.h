@@ -1,7 +1,9 @@
 #pragma once
-// One serial port: raw 9600 8N1 on a terminal device (a real port or a pseudo-terminal), and a
-// watch thread that moves each received burst into m_QueueRead and hands it to the receiver,
-// waiting until the receiver has taken it. A burst ends after 20 ms without a byte.
+// One serial port: raw 9600 8N1 on a terminal device (a real port or a pseudo-terminal; on
+// Windows a COM port), and a watch thread that moves each received burst into m_QueueRead and
+// hands it to the receiver, waiting until the receiver has taken it. A burst ends after 20 ms
+// without a byte. The burst framing is common (SerialWatch.cpp); opening, configuring, writing
+// and closing the device are the platform's (posix/, win32/).
 
 #include "link/LineIo.h"
 #include "link/LinkTransport.h"
@@ -9,9 +11,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 #include <string>
-#include <termios.h>
 #include <thread>
 
 namespace merlin {
@@ -22,9 +24,9 @@ public:
     static constexpr std::size_t kReadChunk = 2048;
     static constexpr int kEmptyWakesOfAHangUp = 3;
 
-    CSerialLink() = default;
+    CSerialLink();
     // Closes the port and ends the watch thread before anything it uses goes away.
-    ~CSerialLink() override { Close(); }
+    ~CSerialLink() override;
     CSerialLink(const CSerialLink&) = delete;
     CSerialLink& operator=(const CSerialLink&) = delete;
 
@@ -44,28 +46,23 @@ public:
     std::string LastErrorText() const override;
 
 private:
-    class DescriptorIo;
+    // The open device and what wakes the watch thread for Close, as the platform has them.
+    struct Device;
 
     // One burst: what is waiting, then whatever follows within 20 ms, up to max bytes. 0 when
     // nothing is waiting or the line has hung up.
     std::size_t ReadBurst(ILineIo& line, std::uint8_t* buffer, std::size_t max);
     void ThreadWatchComm(std::stop_token stop);
     bool Configure();
-    // The terminal's own settings back, and its exclusive mode off.
-    void RestoreTerminal();
     void Release();
 
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bHungUp{false};
     // The queue overflows on every chunk while a line floods it; one notice per opening says so.
     bool m_bQueueFullShown = false;
-    int m_fd = -1;
-    int m_wakeFd = -1;
+    std::unique_ptr<Device> m_device;
     int m_nLastError = 0;
     std::string m_strBusyReason;
-    // The terminal's settings before Open changed them.
-    termios m_savedSettings{};
-    bool m_bSettingsSaved = false;
     std::jthread m_hWatchThread;
 };
 

@@ -5,14 +5,8 @@
 #include "plan/UserFolders.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <tuple>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -55,32 +49,21 @@ std::optional<std::pair<std::string_view, int>> BackupOrder(std::string_view nam
 // PruneBackups on the folder open at dirFd; temporary copies of backups that a killed read left
 // go with them once they are a day old.
 void PruneBackupsIn(int dirFd, std::size_t keep, std::string_view spare) {
-    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (!dir) {
-        if (listFd >= 0)
-            ::close(listFd);
-        return;
-    }
-    ::rewinddir(dir);
     struct Backup {
         std::string name;
         std::string stamp;
         int number = 1;
     };
     std::vector<Backup> backups;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == spare && keep > 0) {
+    const auto wanted = [&](std::string_view name) { return name == spare || IsBackupName(name); };
+    for (const FolderEntry& entry : ListFolder(dirFd, wanted)) {
+        if (entry.name == spare && keep > 0) {
             --keep;
             continue;
         }
-        struct stat st {};
-        if (IsBackupName(name) && ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
-            backups.push_back({std::string(name), {}, 1});
+        if (IsBackupName(entry.name) && entry.regular)
+            backups.push_back({entry.name, {}, 1});
     }
-    ::closedir(dir);
     for (auto& b : backups) {
         const auto order = BackupOrder(b.name);
         b.stamp = order->first;
@@ -90,29 +73,12 @@ void PruneBackupsIn(int dirFd, std::size_t keep, std::string_view spare) {
         return std::tie(a.stamp, a.number, a.name) > std::tie(b.stamp, b.number, b.name);
     });
     for (std::size_t i = keep; i < backups.size(); ++i)
-        (void)::unlinkat(dirFd, backups[i].name.c_str(), 0);
+        (void)RemoveInFolder(dirFd, backups[i].name);
     RemoveStaleTemporaries(
         dirFd, [](std::string_view name) { return IsBackupName(name); }, std::time(nullptr));
 }
 
 } // namespace
-
-BackupHome FindBackupHome(const char* xdgDataHome, const char* home) {
-    const std::string homeFolder = WithoutTrailingSlash(home ? home : "");
-    std::string data;
-    if (xdgDataHome && *xdgDataHome == '/')
-        data = WithoutTrailingSlash(xdgDataHome);
-    else if (!homeFolder.empty())
-        data = (homeFolder == "/" ? "" : homeFolder) + "/.local/share";
-    if (data.empty())
-        return {};
-    return {(data == "/" ? "" : data) + "/merlin/backups", CreationBase(data, homeFolder)};
-}
-
-BackupFolder MakeBackupFolder() {
-    const std::string home = HomeFolder();
-    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str()));
-}
 
 BackupFolder MakeBackupFolder(const BackupHome& home) {
     if (home.folder.empty())
@@ -140,9 +106,9 @@ bool IsBackupName(std::string_view name) {
 }
 
 void PruneBackups(const std::string& folder, std::size_t keep, std::string_view spare) {
-    const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir)
-        PruneBackupsIn(dir.get(), keep, spare);
+    const OpenedFile dir = OpenFolder(folder);
+    if (dir.fd)
+        PruneBackupsIn(dir.fd.get(), keep, spare);
 }
 
 BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
@@ -151,7 +117,7 @@ BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std
     if (!localtime_r(&when, &local))
         return {{}, "the time of the read has no date"};
     const std::string name = BackupName(local, comNumber);
-    const std::string path = folder + "/" + name;
+    const std::string path = PathIn(folder, name);
     // Every step below goes through this descriptor: the folder checked is the folder written.
     const OwnFolder dir = OpenOwnFolder(folder);
     if (!dir.fd) {
@@ -171,7 +137,7 @@ BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std
     if (!saved.Ok())
         return {{}, path + ": " + saved.Diagnostic(name)};
     PruneBackupsIn(dir.fd.get(), kBackupsKept, made.name);
-    return {folder + "/" + made.name, {}};
+    return {PathIn(folder, made.name), {}};
 }
 
 BackupResult BackUpRead(const CPlanDocument& doc, int comNumber, std::time_t when) {

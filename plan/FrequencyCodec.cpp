@@ -5,17 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <system_error>
 
 namespace merlin::FrequencyCodec {
 
 namespace {
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
 FrequencyWord WordOfSteps(double steps) {
     // Whole part kept to 16 bits: larger counts lose their high bits. A text of 400 digits reads
     // as infinity, which has no whole part at all; it gives the empty word rather than undefined
@@ -51,8 +45,22 @@ std::optional<std::pair<double, std::size_t>> LeadingNumber(std::string_view tex
     if (length == 0)
         return std::nullopt;
     i += length;
-    const std::string number(text.substr(start, i - start)); // strtod needs a terminated string
-    return std::pair(strtod_l(number.c_str(), nullptr, CLocale()), i);
+    // from_chars reads the C locale's form wherever the process's locale puts its decimal point,
+    // and takes a minus but no plus.
+    std::string_view number = text.substr(start, i - start);
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || negative)
+        number.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double reads as infinity, too small as zero, as strtod reads them.
+        const bool whole =
+            number.substr(0, number.find('.')).find_first_not_of('0') != std::string_view::npos;
+        value = whole ? HUGE_VAL : 0.0;
+    }
+    return std::pair(negative ? -value : value, i);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "plan/KSDataMng.h"
 
 #include "plan/RegularFile.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <bit>
@@ -253,8 +254,7 @@ DataFileResult ResultOfWrite(const FileWriteResult& written) {
 }
 
 std::string FileNameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.substr(NameStart(path));
 }
 
 std::string TitleNameOf(const std::string& fileName) {

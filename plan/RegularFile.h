@@ -3,6 +3,9 @@
 // too) and the configuration file. Only regular files are accepted, so that a FIFO, a device or a
 // folder named by mistake is refused instead of blocking the program or being written to; and a
 // file is replaced whole, so that a crash or a full disk leaves either the old file or the new.
+// The system's side is the platform's (posix/, win32/). On Windows a descriptor is the C
+// runtime's over the system's handle, errors are given as the errno values closest to the
+// system's, paths are UTF-8 and reach the system as UTF-16, and links are the system's to follow.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +64,27 @@ OpenedFile OpenRegularFile(const std::string& path, int flags);
 
 // Up to n bytes at offset, fewer at the end of the file; -1 with errno set on failure.
 ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t n, off_t offset);
+
+// A folder opened so that files can be listed, made and removed in it through the descriptor.
+OpenedFile OpenFolder(const std::string& path);
+
+// An entry of a folder, looked at without following a link.
+struct FolderEntry {
+    std::string name;
+    bool regular = false;
+    bool own = false; // the user's own (every file is, on Windows)
+    std::time_t modified = 0;
+};
+// The entries of the folder open at dirFd whose names `wanted` accepts; none when it cannot be
+// read.
+std::vector<FolderEntry> ListFolder(int dirFd, const std::function<bool(std::string_view)>& wanted);
+// Removes the file of that name from the folder open at dirFd: 0 or the error.
+int RemoveInFolder(int dirFd, const std::string& name);
+
+// What a name holds: nothing at all, a regular file (or a link that leads nowhere, a name a save
+// would take), a folder, or anything else (a device, a FIFO, ...), links followed.
+enum class EntryKind { None, Regular, Folder, Other };
+EntryKind KindOfEntry(const std::string& path);
 
 struct FileStart {
     std::vector<std::uint8_t> bytes; // the file's first bytes, at most the limit

@@ -14,13 +14,13 @@
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/PlanCompare.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
 #include <set>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -165,11 +165,6 @@ bool HasRepeatedPort(const std::vector<int>& ports) {
             return true;
         }
     return false;
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The data file a verify compares the radio with, opened before the radio is talked to.
@@ -353,7 +348,7 @@ int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool f
     std::vector<std::string> targets;
     bool refused = false;
     for (const int index : ports) {
-        targets.push_back(folder + "/" + ComName(index) + ".mrl");
+        targets.push_back(PathIn(folder, ComName(index) + ".mrl"));
         if (const auto refusal = SaveRefusal(targets.back(), force)) {
             std::cerr << *refusal << '\n';
             refused = true;

@@ -5,17 +5,16 @@
 
 #include <cerrno>
 #include <iostream>
-#include <sys/stat.h>
 
 namespace merlin {
 
 std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
+    const EntryKind kind = KindOfEntry(path);
+    if (kind == EntryKind::None)
         return std::nullopt; // nothing there, or the save itself will say why not
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (kind != EntryKind::Regular) {
         const DataFileResult refused{DataFileStatus::CantMake,
-                                     S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile};
+                                     kind == EntryKind::Folder ? EISDIR : kNotRegularFile};
         return refused.Diagnostic(FileNameOf(path));
     }
     if (force)

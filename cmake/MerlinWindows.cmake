@@ -1,0 +1,18 @@
+# What the Windows build (cmake/MinGW-w64.cmake) takes from Debian's packaged sources instead of
+# the Linux libraries: GoogleTest built from /usr/src/googletest (package googletest) and CLI11's
+# headers alone (libcli11-dev), copied so that no other Linux header is on the include path.
+
+if(MERLIN_TESTS)
+    set(MERLIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory(${MERLIN_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+set(MERLIN_CLI11_INCLUDE /usr/include/CLI CACHE PATH "CLI11's headers (libcli11-dev)")
+if(NOT EXISTS ${MERLIN_CLI11_INCLUDE}/CLI.hpp)
+    message(FATAL_ERROR "CLI11's headers are not at ${MERLIN_CLI11_INCLUDE} (Debian: libcli11-dev)")
+endif()
+file(COPY ${MERLIN_CLI11_INCLUDE} DESTINATION ${PROJECT_BINARY_DIR}/third_party/include)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/third_party/include)
