@@ -16,3 +16,10 @@ endif()
 file(COPY ${MERLIN_CLI11_INCLUDE} DESTINATION ${PROJECT_BINARY_DIR}/third_party/include)
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/third_party/include)
+
+# GCC 12 warns of overlapping copies inside std::string's operator+ where there are none (a known
+# false positive that this cross compiler's inlining brings out); it is no warning of our code.
+add_compile_options(-Wno-restrict)
+
+# The C99 printf family of the MinGW runtime, which knows %zu as the traces use it.
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)

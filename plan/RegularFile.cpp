@@ -42,7 +42,10 @@ std::size_t EndOf(std::span<const FilePatch> patches) {
 namespace detail {
 
 std::string TemporaryStem(std::string_view name) {
-    return "." + std::string(name.substr(0, kTemporaryNameMax)) + ".";
+    std::string stem(".");
+    stem.append(name.substr(0, kTemporaryNameMax));
+    stem.push_back('.');
+    return stem;
 }
 
 bool IsLeftoverOf(std::string_view targetName, std::string_view of) {

@@ -1,6 +1,7 @@
 #include "RadioVerbs.h"
 
 #include "CliForm.h"
+#include "CliPlatform.h"
 #include "Interrupt.h"
 #include "JsonOutput.h"
 #include "SaveTarget.h"

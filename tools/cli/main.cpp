@@ -1,6 +1,7 @@
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "CliForm.h"
+#include "CliPlatform.h"
 #include "CsvVerbs.h"
 #include "Interrupt.h"
 #include "JsonOutput.h"
@@ -133,9 +134,7 @@ void AddForceOption(CLI::App& cmd, bool& force) {
                  "link even if it leads nowhere, is left untouched and the verb fails)");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
                  "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
                  "standard error with the window's texts."};
@@ -244,15 +243,7 @@ int main(int argc, char** argv) {
     bool portsJson = false;
     AddJsonFlag(*cmdPorts, portsJson);
 
-    app.footer("Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
-               "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "
-               "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
-               "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
-               "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
-               "Successful connection!! without an error,\non every port they were given.\n"
-               "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
-               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
-               "kept.");
+    app.footer(PlatformHelp());
 
     CLI11_PARSE(app, argc, argv);
 
@@ -287,4 +278,12 @@ int main(int argc, char** argv) {
         return 128 + signo;
     }
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareTerminal();
+    CProgramArguments arguments(argc, argv);
+    return RunCommandLine(arguments.Count(), arguments.Values());
 }

@@ -1,0 +1,27 @@
+// merlin-cli on Linux: arguments are the bytes the shell passed.
+
+#include "CliPlatform.h"
+
+namespace merlin {
+
+CProgramArguments::CProgramArguments(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i)
+        m_pointers.push_back(argv[i]);
+    m_pointers.push_back(nullptr);
+}
+
+void PrepareTerminal() {}
+
+std::string PlatformHelp() {
+    return "Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
+           "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "
+           "64-255 /dev/ttyS0-191.\nThe configured port is kept in "
+           "$XDG_CONFIG_HOME/merlin/Merlin.CFG (default ~/.config/merlin/Merlin.CFG).\n"
+           "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
+           "Successful connection!! without an error,\non every port they were given.\n"
+           "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
+           "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
+           "kept.";
+}
+
+} // namespace merlin
