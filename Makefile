@@ -3,7 +3,8 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install package test test-asan test-tsan fuzz format format-check clean
+.PHONY: all deps build run run-serial install package test test-asan test-tsan fuzz format format-check clean \
+        windows-deps windows test-windows windows-package
 
 all: build
 
@@ -54,6 +55,28 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS)
 	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
+# Windows: the core, merlin-cli.exe and the core's tests cross-built with MinGW-w64, statically
+# linked (cmake/MinGW-w64.cmake); their packages never come with the Linux targets.
+WINDOWS_BUILD ?= build-windows
+windows-deps:
+	@scripts/install-windows-deps.sh
+
+windows: windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+
+# The core's tests under Wine, then merlin-cli.exe's verbs against the radio simulator through
+# Wine's COM ports, compared with the Linux merlin-cli (both built in $(BUILD)).
+test-windows: windows deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$(JOBS) --target merlin-cli merlin-radiosim
+	scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD)
+
+# $(WINDOWS_BUILD)/merlin-cli-<version>-win64.zip: merlin-cli.exe and its notes.
+windows-package: windows
+	cmake --build $(WINDOWS_BUILD) --target package
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
@@ -61,4 +84,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-windows

@@ -10,9 +10,14 @@ include(GoogleTest)
 
 set(MERLIN_OWN_HOME ${PROJECT_SOURCE_DIR}/tests/support/own-home.sh)
 
-add_library(merlin_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp
-                                    ${PROJECT_SOURCE_DIR}/tests/support/OwnHome.h
-                                    ${PROJECT_SOURCE_DIR}/tests/support/ScopedEnv.h)
+if(WIN32)
+    # A profile of the tests' own: APPDATA, LOCALAPPDATA and the temporary folder.
+    add_library(merlin_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/win32/TestMain.cpp)
+else()
+    add_library(merlin_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/OwnHome.h
+                                        ${PROJECT_SOURCE_DIR}/tests/support/ScopedEnv.h)
+endif()
 target_include_directories(merlin_test_main PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(merlin_test_main PUBLIC GTest::gtest)
 merlin_warnings(merlin_test_main)
@@ -22,6 +27,13 @@ function(merlin_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} merlin_test_main GTest::gtest GTest::gmock)
     merlin_warnings(${T_NAME})
+    if(WIN32)
+        # One Wine process per test program (CMAKE_CROSSCOMPILING_EMULATOR runs it), not one per
+        # test: a Wine start costs more than most tests.
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300)
+        return()
+    endif()
     set(env "")
     set(envmod "")
     if(T_GUI)

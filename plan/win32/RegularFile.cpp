@@ -41,15 +41,22 @@ UniqueFd Adopt(HANDLE handle, int flags) {
     return UniqueFd(fd);
 }
 
-// "\\.\COM3", "NUL", "CON" and their like name devices, whatever folder they seem to be in.
-bool IsDevicePath(const std::wstring& path) {
+// The path from the root of its drive; the path itself when the system cannot tell.
+std::wstring FullPath(const std::wstring& path) {
     const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (n == 0)
-        return false;
+        return path;
     std::wstring full(n, L'\0');
     const DWORD got = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
-    full.resize(got < n ? got : 0);
-    return full.starts_with(L"\\\\.\\");
+    if (got == 0 || got >= n)
+        return path;
+    full.resize(got);
+    return full;
+}
+
+// "\\.\COM3", "NUL", "CON" and their like name devices, whatever folder they seem to be in.
+bool IsDevicePath(const std::wstring& path) {
+    return FullPath(path).starts_with(L"\\\\.\\");
 }
 
 bool WriteAt(int fd, std::span<const std::uint8_t> data, std::size_t offset) {
@@ -196,8 +203,9 @@ CopyOutcome ReplaceWithCopy(const std::string& target, const std::wstring& wideT
             return fail(Stage::Make, LastErrno());
         return {};
     }
-    // The old file's attributes, permissions and creation time go to the new one.
-    if (ReplaceFileW(wideTarget.c_str(), temp.path.c_str(), nullptr,
+    // The old file's attributes, permissions and creation time go to the new one. Full paths:
+    // Wine's ReplaceFileW takes no others.
+    if (ReplaceFileW(FullPath(wideTarget).c_str(), FullPath(temp.path).c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
         return {};
     const DWORD code = GetLastError();
@@ -484,12 +492,14 @@ EntryKind KindOfEntry(const std::string& path) {
     const auto wide = Wide(path);
     if (!wide)
         return EntryKind::None;
+    if (IsDevicePath(*wide))
+        return EntryKind::Other;
     const DWORD attributes = GetFileAttributesW(wide->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return EntryKind::None;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return EntryKind::Folder;
-    if ((attributes & FILE_ATTRIBUTE_DEVICE) || IsDevicePath(*wide))
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
         return EntryKind::Other;
     return EntryKind::Regular;
 }

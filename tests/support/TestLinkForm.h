@@ -5,6 +5,7 @@
 #include "link/HeadlessForm.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -50,7 +51,7 @@ struct TestLinkForm : CHeadlessForm {
         if (onEnd)
             onEnd(outcome);
     }
-    long Count(std::string_view text) const {
+    std::ptrdiff_t Count(std::string_view text) const {
         const auto t = prompt.Texts();
         return std::count(t.begin(), t.end(), std::string(text));
     }

@@ -23,6 +23,10 @@ private:
 // Makes the terminal show the UTF-8 the program writes (Windows' console has a code page).
 void PrepareTerminal();
 
+// The file a read of several radios saves a radio's plan to, in the folder it was given:
+// COMn.mrl on Linux; plan-COMn.mrl on Windows, where COMn with any extension names the port.
+std::string EachReadFileName(int portIndex);
+
 // The closing lines of --help: the port names, the configuration file and the backups here.
 std::string PlatformHelp();
 

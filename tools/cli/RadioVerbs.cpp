@@ -349,7 +349,7 @@ int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool f
     std::vector<std::string> targets;
     bool refused = false;
     for (const int index : ports) {
-        targets.push_back(PathIn(folder, ComName(index) + ".mrl"));
+        targets.push_back(PathIn(folder, EachReadFileName(index)));
         if (const auto refusal = SaveRefusal(targets.back(), force)) {
             std::cerr << *refusal << '\n';
             refused = true;

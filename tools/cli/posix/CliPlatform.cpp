@@ -12,6 +12,10 @@ CProgramArguments::CProgramArguments(int argc, char** argv) {
 
 void PrepareTerminal() {}
 
+std::string EachReadFileName(int portIndex) {
+    return "COM" + std::to_string(portIndex + 1) + ".mrl";
+}
+
 std::string PlatformHelp() {
     return "Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
            "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "

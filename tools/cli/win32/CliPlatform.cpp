@@ -30,6 +30,10 @@ void PrepareTerminal() {
     SetConsoleOutputCP(CP_UTF8);
 }
 
+std::string EachReadFileName(int portIndex) {
+    return "plan-COM" + std::to_string(portIndex + 1) + ".mrl";
+}
+
 std::string PlatformHelp() {
     return "Ports: index i is COM(i+1), \\\\.\\COM1 to \\\\.\\COM256.\n"
            "The configured port is kept in %APPDATA%\\merlin\\Merlin.CFG.\n"

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The Windows build under Wine: the core's tests, then merlin-cli.exe's verbs against the radio
+# simulator through Wine's COM ports (COM3 and COM4 mapped to two simulators' pseudo-terminals),
+# checked as the Linux tests check them: the saved file byte for byte against what the Linux
+# merlin-cli saves from the same radio, and the frames written as the radio took them.
+#   scripts/test-windows.sh BUILD_WINDOWS BUILD_LINUX
+# Everything happens in a new Wine prefix in a temporary folder, removed afterwards.
+set -u
+win=$(cd "$1" && pwd)
+lin=$(cd "$2" && pwd)
+exe=$win/tools/cli/merlin-cli.exe
+cli=$lin/tools/cli/merlin-cli
+sim=$lin/tools/radiosim/merlin-radiosim
+wine=$(command -v wine64 || true)
+[ -n "$wine" ] || wine=$(dpkg -L wine64 2>/dev/null | grep -m1 '/wine64$' || true)
+for needed in "$exe" "$cli" "$sim" "$wine"; do
+    [ -x "$needed" ] || { echo "test-windows: missing ${needed:-wine64 (Debian package wine64)}"; exit 1; }
+done
+wineserver=$(dirname "$wine")/wineserver
+
+root=$(mktemp -d)
+export WINEPREFIX=$root/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+sims=()
+cleanup() {
+    for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null; done
+    "$wineserver" -k 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+# A simulator on $root/NAME, dumping what it is written to $root/NAME.txt; its pid in $!.
+start_sim() {
+    local name=$1
+    shift
+    "$sim" --link "$root/$name" --dump "$root/$name.txt" "$@" >/dev/null 2>&1 &
+    sims+=($!)
+    for _ in $(seq 400); do [ -L "$root/$name" ] && return; sleep 0.05; done
+    echo "FAILED: the simulator did not start"
+    exit 1
+}
+# Runs merlin-cli.exe with stdout and stderr in out and err (line ends as Linux's).
+w() {
+    "$wine" "$exe" "$@" >"$root/out.raw" 2>"$root/err.raw" </dev/null
+    local status=$?
+    tr -d '\r' <"$root/out.raw" >"$root/out"
+    tr -d '\r' <"$root/err.raw" >"$root/err"
+    return $status
+}
+# The Linux merlin-cli on a simulator's link, in a home of its own.
+l() {
+    HOME=$root/linux XDG_CONFIG_HOME=$root/linux/config XDG_DATA_HOME=$root/linux/data \
+        "$cli" "$@"
+}
+passed=0
+failed=0
+check() { # description, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "FAILED: $what"
+        cat "$root/out" "$root/err" 2>/dev/null | sed 's/^/    /' | head -8
+        failed=$((failed + 1))
+    fi
+}
+
+mkdir -p "$root/linux" "$root/shop"
+start_sim com3
+start_sim com4
+# Wine's mount manager maps the COM ports it is told of when it starts; COM1 and COM2, which it
+# would give the machine's own serial ports, are turned off so that no search reaches them.
+"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
+"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM2 /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
+"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM3 /t REG_SZ /d "$root/com3" /f >/dev/null 2>&1 </dev/null
+"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM4 /t REG_SZ /d "$root/com4" /f >/dev/null 2>&1 </dev/null
+"$wineserver" -k
+"$wineserver" -w
+# The server and Wine's own services start here, their output nowhere the tests read.
+"$wine" cmd /c exit >/dev/null 2>&1 </dev/null
+
+echo "== the core's tests under Wine"
+ctest --test-dir "$win" --output-on-failure </dev/null || failed=$((failed + 1))
+
+echo "== merlin-cli.exe against the simulator"
+users=$(echo "$WINEPREFIX"/drive_c/users/*/AppData)
+users=${users%/AppData}
+roaming=$users/AppData/Roaming
+local_data=$users/AppData/Local
+
+cd "$root" || exit 1
+# The plans: the simulator's own (as the Linux tool reads it) and another to write.
+l new blank.mrl >/dev/null 2>&1
+MERLIN_SERIAL_PORTS=$root/com3 l read linux.mrl 2>/dev/null
+head -c 3000 /dev/urandom >long.orig
+
+ports_listed() {
+    w ports && grep -qxF "$(printf 'COM3\t--port 2\t\\\\.\\COM3\topens\t\t\t\t')" out &&
+        grep -qxF "$(printf 'COM4\t--port 3\t\\\\.\\COM4\topens\t\t\t\t')" out &&
+        ! grep -q "$(printf '^COM1\t.*\topens')" out
+}
+check "ports lists the mapped COM ports, each opening" ports_listed
+
+read_saved() {
+    w read a.mrl --port 2 && grep -qx 'UPLOAD COMPLETE' err && cmp a.mrl linux.mrl
+}
+check "read saves the radio's plan byte for byte as the Linux tool saves it" read_saved
+
+read_long() {
+    cp long.orig long.mrl && w read --force --port 2 long.mrl && [ "$(stat -c %s long.mrl)" -eq 3000 ] &&
+        cmp <(tail -c +2049 long.mrl) <(tail -c +2049 long.orig) &&
+        diff <("$cli" show long.mrl) <("$cli" show linux.mrl)
+}
+check "read --force over a longer file keeps its bytes past the plan (ReplaceFileW)" read_long
+
+read_refused() {
+    ! w read a.mrl --port 2 && grep -qx 'merlin-cli: a.mrl exists; use --force to replace it' err
+}
+check "read refuses an existing file without --force, before the radio is read" read_refused
+
+backup_left() {
+    local backups=$local_data/merlin/backups
+    ls "$backups" | grep -Eqx '[0-9]{8}-[0-9]{6}-COM3(-[0-9]+)?\.mrl' &&
+        cmp "$(ls -d "$backups"/* | head -1)" linux.mrl
+}
+check "the read left a backup in %LOCALAPPDATA%\\merlin\\backups, named after the port" backup_left
+
+write_sent() {
+    w write blank.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err && diff <("$cli" show blank.mrl) com3.txt
+}
+check "write sends the file's plan: the radio holds what the file shows" write_sent
+
+verify_differs() {
+    MERLIN_SERIAL_PORTS=$root/com3 l verify linux.mrl >linux.out 2>/dev/null
+    [ $? = 2 ] || return 1
+    w verify a.mrl --port 2
+    [ $? = 2 ] && [ -s out ] && diff out linux.out && grep -qx 'merlin-cli: the radio differs from a.mrl' err
+}
+check "verify prints the same differences as the Linux tool, and exits with 2" verify_differs
+
+write_verified() {
+    w write --verify a.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err &&
+        grep -qx 'merlin-cli: the radio agrees with a.mrl' err && diff <("$cli" show a.mrl) com3.txt
+}
+check "write --verify puts the plan back and finds the radio agrees" write_verified
+
+search_kept() {
+    w search && [ "$(cat out)" = "$(printf 'COM3\t\\\\.\\COM3')" ] && grep -qx 'Successful connection!!' err &&
+        [ "$(cat "$roaming/merlin/Merlin.CFG")" = 2 ]
+}
+check "search finds the radio on COM3 and keeps it in %APPDATA%\\merlin\\Merlin.CFG" search_kept
+
+read_configured() {
+    w read configured.mrl && cmp configured.mrl linux.mrl
+}
+check "read without --port uses the configured port" read_configured
+
+wide_names() {
+    local name=$'Pl\u00e4ne \u65e5\u672c.mrl'
+    w read --port 2 "$name" && cmp "$name" linux.mrl && w show "$name" && diff out <("$cli" show linux.mrl)
+}
+check "names outside ASCII reach the system whole" wide_names
+
+two_radios() {
+    w read shop --port 2 --port 3 &&
+        [ "$(cat out)" = "$(printf 'COM3\t\\\\.\\COM3\tUPLOAD COMPLETE\tshop\\plan-COM3.mrl\nCOM4\t\\\\.\\COM4\tUPLOAD COMPLETE\tshop\\plan-COM4.mrl')" ] &&
+        cmp shop/plan-COM3.mrl linux.mrl && cmp shop/plan-COM4.mrl linux.mrl
+}
+check "two radios at once, one line each, saved as plan-COMn.mrl in the folder" two_radios
+
+port_missing() {
+    ! w read --port 9 missing.mrl && grep -qx "Can't Open COM Port!" err && [ ! -e missing.mrl ]
+}
+check "a port that is not there fails with the program's message" port_missing
+
+# Ports mapped after Wine started: a link in the prefix's dosdevices reaches them too.
+map_port() {
+    ln -sfn "$root/$1" "$WINEPREFIX/dosdevices/$1"
+}
+
+# The radio goes away mid-read: the Linux tool and the Windows one end the read alike.
+start_sim gone --hangup 3
+MERLIN_SERIAL_PORTS=$root/gone l read gone-linux.mrl 2>gone-linux.err
+start_sim com5 --hangup 3
+map_port com5
+hung_up() {
+    ! w read --port 4 gone.mrl && [ ! -e gone.mrl ] && [ -s err ] && diff err gone-linux.err
+}
+check "a radio that hangs up ends the read as it does on Linux" hung_up
+
+# Ctrl+C in the middle of a transfer: the radio's answer comes late, the user gives up.
+start_sim com6 --late 2 --late-ms 20000
+map_port com6
+interrupted() {
+    "$wine" "$exe" read --port 5 late.mrl >late.out 2>late.err </dev/null &
+    local pid=$!
+    sleep 2
+    kill -INT $pid
+    wait $pid
+    local status=$?
+    tr -d '\r' <late.err >err
+    [ $status = 130 ] && grep -qx 'merlin-cli: interrupted; the port is closed' err && [ ! -e late.mrl ]
+}
+check "Ctrl+C ends the transfer, closes the port and exits with 130" interrupted
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
