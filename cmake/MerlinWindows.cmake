@@ -21,5 +21,7 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/t
 # false positive that this cross compiler's inlining brings out); it is no warning of our code.
 add_compile_options(-Wno-restrict)
 
-# The C99 printf family of the MinGW runtime, which knows %zu as the traces use it.
+# The C99 printf family of the MinGW runtime, which knows %zu as the traces use it. The compiler's
+# format checks know only Microsoft's printf here; the Linux build checks the formats.
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
+add_compile_options(-Wno-format)

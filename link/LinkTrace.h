@@ -5,6 +5,6 @@
 namespace merlin {
 
 bool LinkTraceOn();
-void LinkTrace(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
+void LinkTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace merlin

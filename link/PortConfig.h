@@ -3,6 +3,8 @@
 // ~/.config/merlin/Merlin.CFG). Its folders are made when missing, but only under a home that
 // exists: a home that is not there (HOME pointing nowhere, XDG_CONFIG_HOME under a missing
 // folder outside the home) means no file at all, and nothing is ever made in the root folder.
+// On Windows it is %APPDATA%\merlin\Merlin.CFG (link/win32/PortConfig.cpp); FindConfigHome is
+// Linux's.
 
 #include <cstddef>
 #include <optional>

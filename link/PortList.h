@@ -2,7 +2,8 @@
 // The serial ports a user can choose from: every port index whose device is there (or that
 // MERLIN_SERIAL_PORTS names, there or not), whether it opens and why not, and for a USB adapter
 // what the kernel knows of it. Both roots are parameters so that tests can build a tree of
-// their own.
+// their own. On Windows: every COM port the system knows, described by SetupAPI (the roots are
+// not used, and byId is the device instance id).
 
 #include <string>
 #include <vector>

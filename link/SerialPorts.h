@@ -3,7 +3,7 @@
 //
 // MERLIN_SERIAL_PORTS, when set, is a colon-separated list of paths: entry i is index i and
 // indexes past its end do not exist. Otherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31
-// and 64-255 /dev/ttyS0-191.
+// and 64-255 /dev/ttyS0-191. On Windows index i is \\.\COM(i + 1), and the variable is not read.
 
 #include <optional>
 #include <string>

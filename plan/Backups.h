@@ -2,7 +2,8 @@
 // The copy of every plan read from a radio, kept in $XDG_DATA_HOME/merlin/backups (else
 // ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time (-2, -3, ... added
 // before .mrl when the name is taken); the newest kBackupsKept files of that pattern stay, and
-// nothing else in the folder is touched but what a killed backup left.
+// nothing else in the folder is touched but what a killed backup left. On Windows the folder is
+// %LOCALAPPDATA%\merlin\backups (plan/win32/Backups.cpp); FindBackupHome is Linux's.
 
 #include "plan/PlanDocument.h"
 
