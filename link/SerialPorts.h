@@ -19,17 +19,17 @@ std::optional<std::string> PortDevicePath(int index);
 // do something about it; for EBUSY, busyReason (see BusyPortReason) where there is one.
 std::string PortErrorReason(int error, std::string_view busyReason = {});
 
-// Why a device refused with EBUSY, as far as the system tells. A process holding the device's
-// advisory lock (in the kernel's list of locks: open() refuses a terminal in exclusive mode
-// before any lock is tried) is "in use by another program", named with its process number where
-// the list shows it; exclusive mode with no lock holder is a program that ended without closing
-// the port. lockRefused: the device opened and its lock was refused, so a program holds it even
-// where the list does not show it.
+// Linux: why a device refused with EBUSY, as far as the system tells. A process holding the
+// device's advisory lock (in the kernel's list of locks: open() refuses a terminal in exclusive
+// mode before any lock is tried) is "in use by another program", named with its process number
+// where the list shows it; exclusive mode with no lock holder is a program that ended without
+// closing the port. lockRefused: the device opened and its lock was refused, so a program holds it
+// even where the list does not show it.
 std::string BusyPortReason(const std::string& path, bool lockRefused,
                            const std::string& locksFile = "/proc/locks");
 
-// The process that holds an advisory lock on the file with this device and inode, from the text
-// of /proc/locks: its number (0 or less where the kernel shows none), or nothing when the list
+// Linux: the process that holds an advisory lock on the file with this device and inode, from the
+// text of /proc/locks: its number (0 or less where the kernel shows none), or nothing when the list
 // holds no lock on the file. Waiting requests ("->") hold nothing.
 std::optional<long> LockHolder(std::string_view locks, unsigned long device, unsigned long inode);
 

@@ -135,7 +135,7 @@ std::optional<int> ComNumberOfPath(const std::string& path) {
 
 } // namespace
 
-int TryOpenPort(const std::string& path) {
+int TryOpenPort(const std::string& path, std::string*) {
     const auto wide = win32::Wide(path);
     if (!wide)
         return EINVAL;

@@ -14,10 +14,12 @@ std::optional<std::string> PortDevicePath(int index) {
     return "\\\\.\\COM" + std::to_string(index + 1);
 }
 
-std::string PortErrorReason(int error) {
+// The system does not tell who has a COM port open.
+std::string PortErrorReason(int error, std::string_view busyReason) {
     std::string text = ErrorText(error);
     if (error == EBUSY)
-        text += " (another program has the port open)";
+        text +=
+            " (" + std::string(busyReason.empty() ? "in use by another program" : busyReason) + ")";
     return text;
 }
 

@@ -7,7 +7,6 @@
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
 #include "plan/Backups.h"
-#include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/KSDataMng.h"
 #include "plan/RegularFile.h"
@@ -72,10 +71,8 @@ protected:
         fs::remove_all(Native(folder), ec);
     }
     DataFileResult Save(const std::string& path) {
-        CChannelPlan plan;
-        COptionPanel panel;
-        (void)panel.Take(plan);
-        return SavePlanFile(path, plan, panel);
+        CPlanDocument plan;
+        return SavePlanFile(path, plan);
     }
     std::string folder;
 };
@@ -103,9 +100,8 @@ TEST_F(WindowsFiles, SaveMakesANewFileOfTheLayoutAlone) {
     const std::string path = PathIn(folder, "new.mrl");
     ASSERT_TRUE(Save(path).Ok());
     EXPECT_EQ(Bytes(path).size(), DataFileLayout::kFileSize);
-    CChannelPlan plan;
-    COptionPanel panel;
-    EXPECT_TRUE(ReadDataFile(path, plan, panel).Ok());
+    CPlanDocument plan;
+    EXPECT_TRUE(ReadDataFile(path, plan).Ok());
 }
 
 TEST_F(WindowsFiles, NamesOutsideAsciiReachTheSystemWhole) {
@@ -114,18 +110,16 @@ TEST_F(WindowsFiles, NamesOutsideAsciiReachTheSystemWhole) {
     ASSERT_TRUE(Save(path).Ok());
     EXPECT_TRUE(fs::exists(Native(path)));
     EXPECT_EQ(FileNameOf(path), name);
-    CChannelPlan plan;
-    COptionPanel panel;
-    EXPECT_TRUE(ReadDataFile(path, plan, panel).Ok());
+    CPlanDocument plan;
+    EXPECT_TRUE(ReadDataFile(path, plan).Ok());
     EXPECT_EQ(KindOfEntry(path), EntryKind::Regular);
 }
 
 TEST_F(WindowsFiles, DevicesAndFoldersAreRefusedUntouched) {
     for (const std::string device : {"NUL", "COM1", "con", "\\\\.\\COM1"}) {
         SCOPED_TRACE(device);
-        CChannelPlan plan;
-        COptionPanel panel;
-        EXPECT_EQ(ReadDataFile(device, plan, panel).error, kNotRegularFile);
+        CPlanDocument plan;
+        EXPECT_EQ(ReadDataFile(device, plan).error, kNotRegularFile);
         EXPECT_EQ(Save(device).error, kNotRegularFile);
         EXPECT_EQ(KindOfEntry(device), EntryKind::Other);
     }
@@ -205,12 +199,10 @@ TEST(WindowsFolders, TheConfigurationAndTheBackupsLiveInTheProfile) {
     EXPECT_EQ(config.path, roaming + "\\merlin\\Merlin.CFG");
     EXPECT_TRUE(IsFolder(roaming + "\\merlin"));
 
-    CChannelPlan plan;
-    CMemoryTable table;
-    COptionPanel panel;
+    const CPlanDocument plan;
     const std::time_t when = 1700000000;
-    const BackupResult first = BackUpRead(plan, table, panel, 3, when);
-    const BackupResult second = BackUpRead(plan, table, panel, 3, when);
+    const BackupResult first = BackUpRead(plan, 3, when);
+    const BackupResult second = BackUpRead(plan, 3, when);
     ASSERT_TRUE(first.Ok()) << first.problem;
     ASSERT_TRUE(second.Ok()) << second.problem;
     const std::string backups = local + "\\merlin\\backups";
@@ -260,8 +252,7 @@ TEST(WindowsErrors, TheSystemsErrorsReadAsOnLinuxOrInTheSystemsWords) {
     EXPECT_EQ(ErrorText(win32::ErrnoOf(ERROR_FILE_NOT_FOUND)), "No such file or directory");
     EXPECT_EQ(ErrorText(win32::ErrnoOf(ERROR_ACCESS_DENIED)), "Permission denied");
     EXPECT_EQ(ErrorText(win32::ErrnoOf(ERROR_DISK_FULL)), "No space left on device");
-    EXPECT_EQ(PortErrorReason(EBUSY),
-              "Device or resource busy (another program has the port open)");
+    EXPECT_EQ(PortErrorReason(EBUSY), "Device or resource busy (in use by another program)");
     const int kept = win32::ErrnoOf(ERROR_SEM_TIMEOUT);
     EXPECT_LE(kept, win32::kSystemError);
     EXPECT_FALSE(ErrorText(kept).empty());

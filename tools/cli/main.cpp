@@ -25,19 +25,6 @@ using namespace merlin;
 
 namespace {
 
-const char* SignalName(int signo) {
-    switch (signo) {
-    case SIGINT:
-        return "SIGINT";
-    case SIGTERM:
-        return "SIGTERM";
-    case SIGHUP:
-        return "SIGHUP";
-    default:
-        return "a signal";
-    }
-}
-
 int Fail(const std::string& message) {
     std::cerr << message << '\n';
     return 1;
@@ -274,7 +261,7 @@ int RunCommandLine(int argc, char** argv) {
     else if (*cmdSearch)
         status = RunSearch();
     if (const int signo = interrupt.Signal(); signo != 0) {
-        std::cerr << "merlin-cli: stopped by " << SignalName(signo) << '\n';
+        std::cerr << "merlin-cli: stopped by " << CEndSignals::Name(signo) << '\n';
         return 128 + signo;
     }
     return status;

@@ -1,15 +1,20 @@
 #include "link/EndSignals.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace merlin {
 
 namespace {
+constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+
 std::atomic<int> g_signalPipe{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads it");
 
@@ -37,13 +42,21 @@ int ReadOne(int fd) {
 }
 } // namespace
 
-CEndSignals::CEndSignals() {
+struct CEndSignals::Handlers {
+    int read = -1;
+    int write = -1;
+    std::array<struct sigaction, kSignals.size()> old{};
+    std::array<bool, kSignals.size()> caught{};
+};
+
+CEndSignals::CEndSignals() : m_handlers(std::make_unique<Handlers>()) {
+    Handlers& h = *m_handlers;
     std::array<int, 2> fds{-1, -1};
     if (::pipe2(fds.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    m_read = fds[0];
-    m_write = fds[1];
-    g_signalPipe = m_write;
+    h.read = fds[0];
+    h.write = fds[1];
+    g_signalPipe = h.write;
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         struct sigaction old {};
         if (sigaction(kSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
@@ -52,26 +65,36 @@ CEndSignals::CEndSignals() {
         sa.sa_handler = WriteSignalNumber;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
-        m_caught[i] = sigaction(kSignals[i], &sa, &m_old[i]) == 0;
+        h.caught[i] = sigaction(kSignals[i], &sa, &h.old[i]) == 0;
     }
 }
 
 CEndSignals::~CEndSignals() {
+    const Handlers& h = *m_handlers;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
-        if (m_caught[i])
-            sigaction(kSignals[i], &m_old[i], nullptr);
+        if (h.caught[i])
+            sigaction(kSignals[i], &h.old[i], nullptr);
     g_signalPipe = -1;
-    if (m_read >= 0)
-        ::close(m_read);
-    if (m_write >= 0)
-        ::close(m_write);
+    if (h.read >= 0)
+        ::close(h.read);
+    if (h.write >= 0)
+        ::close(h.write);
+}
+
+bool CEndSignals::Ok() const {
+    return m_handlers->read >= 0;
+}
+
+int CEndSignals::Fd() const {
+    return m_handlers->read;
 }
 
 int CEndSignals::Take() {
-    if (m_read < 0)
+    const int fd = m_handlers->read;
+    if (fd < 0)
         return 0;
     for (;;) {
-        const int byte = ReadOne(m_read);
+        const int byte = ReadOne(fd);
         if (byte < 0)
             return 0;
         if (byte != 0)
@@ -80,23 +103,37 @@ int CEndSignals::Take() {
 }
 
 int CEndSignals::Wait() {
-    if (m_read < 0)
+    const int fd = m_handlers->read;
+    if (fd < 0)
         return 0;
     for (;;) {
-        pollfd p{m_read, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, -1) < 0 && errno != EINTR)
             return 0;
-        const int byte = ReadOne(m_read);
+        const int byte = ReadOne(fd);
         if (byte >= 0)
             return byte;
     }
 }
 
 void CEndSignals::Wake() {
-    if (m_write < 0)
+    if (m_handlers->write < 0)
         return;
     const std::uint8_t zero = 0;
-    [[maybe_unused]] const auto written = ::write(m_write, &zero, 1);
+    [[maybe_unused]] const auto written = ::write(m_handlers->write, &zero, 1);
+}
+
+const char* CEndSignals::Name(int signo) {
+    switch (signo) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
 }
 
 } // namespace merlin
