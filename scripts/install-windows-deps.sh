@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the Windows build and its tests need, only those that are
-# missing: the MinGW-w64 cross compiler (POSIX threads), GoogleTest's and CLI11's sources, and Wine
-# to run the programs. Only `make windows`, `make test-windows` and `make windows-package` call it;
+# missing: the MinGW-w64 cross compiler (POSIX threads), the sources of GoogleTest, CLI11 and the
+# JSON library, and Wine to run the programs. Only `make windows`, `make test-windows` and `make windows-package` call it;
 # the Linux targets never pull Wine in. It changes nothing else on the system.
 set -euo pipefail
 packages=(
     cmake make
     g++-mingw-w64-x86-64-posix # std::thread needs the POSIX thread model
     googletest libcli11-dev    # built from source / header-only for the cross build
+    nlohmann-json3-dev         # header-only, for the cross build
     wine64                     # runs the tests (not on PATH: /usr/lib/wine/wine64)
 )
 sudo_cmd=()

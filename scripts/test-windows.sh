@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # The Windows build under Wine: the core's tests, then merlin-cli.exe's verbs against the radio
-# simulator through Wine's COM ports (COM3 and COM4 mapped to two simulators' pseudo-terminals),
-# checked as the Linux tests check them: the saved file byte for byte against what the Linux
-# merlin-cli saves from the same radio, and the frames written as the radio took them.
+# simulator through Wine's COM ports, checked as the Linux tests check them: the saved file byte
+# for byte against what the Linux merlin-cli saves from the same radio, and the frames written as
+# the radio took them.
 #   scripts/test-windows.sh BUILD_WINDOWS BUILD_LINUX
-# Everything happens in a new Wine prefix in a temporary folder, removed afterwards.
+# Everything happens in a temporary folder, removed afterwards: a new Wine prefix (so the Windows
+# profile, %APPDATA% and %LOCALAPPDATA% with the configuration and the backups, is the test's),
+# and a HOME and XDG folders of its own for Wine and the Linux tool. Nothing reaches the real
+# home or ~/.wine.
+#
+# A case is a function that succeeds when the tool did what it should, and one line that runs
+# it:
+#     shows_same() { same_as_linux show linux.mrl; }
+#     check "show prints what the Linux tool prints" shows_same
+# w ARGS runs merlin-cli.exe (its output in out and err, line ends as Linux's); l ARGS runs the
+# Linux tool, on whose ports --port i reaches the same simulator as on Windows (COM(i+1));
+# same_as_linux ARGS runs both in the current folder and compares their exit status (left in
+# status) and standard output.
 set -u
 win=$(cd "$1" && pwd)
 lin=$(cd "$2" && pwd)
@@ -17,9 +29,14 @@ for needed in "$exe" "$cli" "$sim" "$wine"; do
     [ -x "$needed" ] || { echo "test-windows: missing ${needed:-wine64 (Debian package wine64)}"; exit 1; }
 done
 wineserver=$(dirname "$wine")/wineserver
+started=$SECONDS
 
 root=$(mktemp -d)
+export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_HOME=$root/home/.local/share \
+    XDG_CACHE_HOME=$root/home/.cache XDG_STATE_HOME=$root/home/.local/state
 export WINEPREFIX=$root/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY MERLIN_SERIAL_PORTS
+mkdir -p "$HOME" "$root/shop"
 sims=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null; done
@@ -29,7 +46,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A simulator on $root/NAME, dumping what it is written to $root/NAME.txt; its pid in $!.
+# The simulators, as COM(i+1) on Windows and index i on Linux.
+com_names=(none1 none2 com3 com4 com5 com6)
+linux_ports=$(printf "$root/%s:" "${com_names[@]}")
+linux_ports=${linux_ports%:}
+
+# A simulator on $root/NAME, dumping what it is written to $root/NAME.txt.
 start_sim() {
     local name=$1
     shift
@@ -39,7 +61,10 @@ start_sim() {
     echo "FAILED: the simulator did not start"
     exit 1
 }
-# Runs merlin-cli.exe with stdout and stderr in out and err (line ends as Linux's).
+# A simulator started after Wine: a link in the prefix's dosdevices maps its COM port.
+map_port() {
+    ln -sfn "$root/$1" "$WINEPREFIX/dosdevices/$1"
+}
 w() {
     "$wine" "$exe" "$@" >"$root/out.raw" 2>"$root/err.raw" </dev/null
     local status=$?
@@ -47,42 +72,54 @@ w() {
     tr -d '\r' <"$root/err.raw" >"$root/err"
     return $status
 }
-# The Linux merlin-cli on a simulator's link, in a home of its own.
 l() {
-    HOME=$root/linux XDG_CONFIG_HOME=$root/linux/config XDG_DATA_HOME=$root/linux/data \
-        "$cli" "$@"
+    MERLIN_SERIAL_PORTS=${MERLIN_SERIAL_PORTS:-$linux_ports} "$cli" "$@"
+}
+same_as_linux() { # leaves merlin-cli.exe's exit status in status
+    l "$@" >"$root/linux.out" 2>"$root/linux.err"
+    local linux_status=$?
+    w "$@"
+    status=$?
+    [ "$status" = "$linux_status" ] && diff "$root/out" "$root/linux.out" ||
+        { echo "exit $status, Linux $linux_status"; false; }
 }
 passed=0
 failed=0
 check() { # description, then a command that must succeed
     local what=$1
     shift
-    if "$@"; then
+    if "$@" >"$root/case.log" 2>&1; then
         echo "ok: $what"
         passed=$((passed + 1))
     else
         echo "FAILED: $what"
-        cat "$root/out" "$root/err" 2>/dev/null | sed 's/^/    /' | head -8
+        cat "$root/case.log" "$root/out" "$root/err" 2>/dev/null | sed 's/^/    /' | head -12
         failed=$((failed + 1))
     fi
 }
 
-mkdir -p "$root/linux" "$root/shop"
+echo "== a Wine prefix of the tests' own"
 start_sim com3
 start_sim com4
 # Wine's mount manager maps the COM ports it is told of when it starts; COM1 and COM2, which it
 # would give the machine's own serial ports, are turned off so that no search reaches them.
-"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
-"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM2 /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
-"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM3 /t REG_SZ /d "$root/com3" /f >/dev/null 2>&1 </dev/null
-"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM4 /t REG_SZ /d "$root/com4" /f >/dev/null 2>&1 </dev/null
+for n in 1 2 3 4; do
+    device=
+    [ "$n" -gt 2 ] && device=$root/com$n
+    "$wine" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ /d "$device" /f \
+        >/dev/null 2>&1 </dev/null
+done
 "$wineserver" -k
 "$wineserver" -w
 # The server and Wine's own services start here, their output nowhere the tests read.
 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null
+prefix_made=$SECONDS
+echo "time: $((prefix_made - started)) s"
 
 echo "== the core's tests under Wine"
 ctest --test-dir "$win" --output-on-failure </dev/null || failed=$((failed + 1))
+tests_ran=$SECONDS
+echo "time: $((tests_ran - prefix_made)) s"
 
 echo "== merlin-cli.exe against the simulator"
 users=$(echo "$WINEPREFIX"/drive_c/users/*/AppData)
@@ -93,7 +130,7 @@ local_data=$users/AppData/Local
 cd "$root" || exit 1
 # The plans: the simulator's own (as the Linux tool reads it) and another to write.
 l new blank.mrl >/dev/null 2>&1
-MERLIN_SERIAL_PORTS=$root/com3 l read linux.mrl 2>/dev/null
+l read linux.mrl --port 2 2>/dev/null
 head -c 3000 /dev/urandom >long.orig
 
 ports_listed() {
@@ -111,7 +148,7 @@ check "read saves the radio's plan byte for byte as the Linux tool saves it" rea
 read_long() {
     cp long.orig long.mrl && w read --force --port 2 long.mrl && [ "$(stat -c %s long.mrl)" -eq 3000 ] &&
         cmp <(tail -c +2049 long.mrl) <(tail -c +2049 long.orig) &&
-        diff <("$cli" show long.mrl) <("$cli" show linux.mrl)
+        diff <(l show long.mrl) <(l show linux.mrl)
 }
 check "read --force over a longer file keeps its bytes past the plan (ReplaceFileW)" read_long
 
@@ -127,22 +164,30 @@ backup_left() {
 }
 check "the read left a backup in %LOCALAPPDATA%\\merlin\\backups, named after the port" backup_left
 
+shows_same() { same_as_linux show linux.mrl; }
+check "show prints what the Linux tool prints" shows_same
+
+export_import() {
+    l export linux.mrl linux.csv && w export linux.mrl a.csv && cmp a.csv linux.csv &&
+        l import linux.csv imported-linux.mrl && w import a.csv imported.mrl &&
+        cmp imported.mrl imported-linux.mrl
+}
+check "export and import make the Linux tool's bytes" export_import
+
 write_sent() {
-    w write blank.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err && diff <("$cli" show blank.mrl) com3.txt
+    w write blank.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err && diff <(l show blank.mrl) com3.txt
 }
 check "write sends the file's plan: the radio holds what the file shows" write_sent
 
 verify_differs() {
-    MERLIN_SERIAL_PORTS=$root/com3 l verify linux.mrl >linux.out 2>/dev/null
-    [ $? = 2 ] || return 1
-    w verify a.mrl --port 2
-    [ $? = 2 ] && [ -s out ] && diff out linux.out && grep -qx 'merlin-cli: the radio differs from a.mrl' err
+    same_as_linux verify a.mrl --port 2 && [ "$status" = 2 ] && [ -s out ] && grep -qx 'merlin-cli: the radio differs from a.mrl' err
 }
-check "verify prints the same differences as the Linux tool, and exits with 2" verify_differs
+check "verify prints the same differences as the Linux tool, and exits with 2 as it does" \
+    verify_differs
 
 write_verified() {
     w write --verify a.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err &&
-        grep -qx 'merlin-cli: the radio agrees with a.mrl' err && diff <("$cli" show a.mrl) com3.txt
+        grep -qx 'merlin-cli: the radio agrees with a.mrl' err && diff <(l show a.mrl) com3.txt
 }
 check "write --verify puts the plan back and finds the radio agrees" write_verified
 
@@ -159,7 +204,7 @@ check "read without --port uses the configured port" read_configured
 
 wide_names() {
     local name=$'Pl\u00e4ne \u65e5\u672c.mrl'
-    w read --port 2 "$name" && cmp "$name" linux.mrl && w show "$name" && diff out <("$cli" show linux.mrl)
+    w read --port 2 "$name" && cmp "$name" linux.mrl && w show "$name" && diff out <(l show linux.mrl)
 }
 check "names outside ASCII reach the system whole" wide_names
 
@@ -174,11 +219,6 @@ port_missing() {
     ! w read --port 9 missing.mrl && grep -qx "Can't Open COM Port!" err && [ ! -e missing.mrl ]
 }
 check "a port that is not there fails with the program's message" port_missing
-
-# Ports mapped after Wine started: a link in the prefix's dosdevices reaches them too.
-map_port() {
-    ln -sfn "$root/$1" "$WINEPREFIX/dosdevices/$1"
-}
 
 # The radio goes away mid-read: the Linux tool and the Windows one end the read alike.
 start_sim gone --hangup 3
@@ -201,9 +241,12 @@ interrupted() {
     wait $pid
     local status=$?
     tr -d '\r' <late.err >err
-    [ $status = 130 ] && grep -qx 'merlin-cli: interrupted; the port is closed' err && [ ! -e late.mrl ]
+    [ $status = 130 ] && grep -qx 'merlin-cli: stopped by Ctrl+C' err && [ ! -e late.mrl ] &&
+        w read --port 5 late.mrl && cmp late.mrl linux.mrl
 }
-check "Ctrl+C ends the transfer, closes the port and exits with 130" interrupted
+check "Ctrl+C ends the transfer and exits with 130; the port is free for the next read" interrupted
 
-echo "$passed passed, $failed failed"
+finished=$SECONDS
+echo "time: $((finished - tests_ran)) s"
+echo "$passed passed, $failed failed (test-windows: $((finished - started)) s)"
 [ "$failed" = 0 ]
