@@ -3,6 +3,7 @@
 // backup folders of the user's profile, the COM names and the system's errors as the user reads
 // them.
 
+#include "link/EndSignals.h"
 #include "link/PortConfig.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
@@ -14,6 +15,7 @@
 #include "plan/win32/SystemText.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -258,4 +260,18 @@ TEST(WindowsErrors, TheSystemsErrorsReadAsOnLinuxOrInTheSystemsWords) {
     EXPECT_FALSE(ErrorText(kept).empty());
     EXPECT_EQ(win32::Wide("\xff\xfe"), std::nullopt);
     EXPECT_EQ(win32::Narrow(win32::Wide("\u00e4\u65e5").value()), "\u00e4\u65e5");
+}
+
+// Wake ends a wait with 0 and leaves nothing to take. Ctrl+C itself comes through Wine's console
+// only to a program that runs in one: scripts/test-windows.sh sends it to merlin-cli.exe.
+TEST(WindowsEndSignals, WakeEndsAWaitAndNamesAreTheConsoles) {
+    CEndSignals signals;
+    ASSERT_TRUE(signals.Ok());
+    EXPECT_EQ(signals.Fd(), -1);
+    EXPECT_EQ(signals.Take(), 0);
+    signals.Wake();
+    EXPECT_EQ(signals.Wait(), 0);
+    EXPECT_EQ(signals.Take(), 0);
+    EXPECT_STREQ(CEndSignals::Name(SIGINT), "Ctrl+C");
+    EXPECT_STREQ(CEndSignals::Name(SIGTERM), "the console closing");
 }
