@@ -10,6 +10,7 @@ packages=(
     googletest libcli11-dev    # built from source / header-only for the cross build
     nlohmann-json3-dev         # header-only, for the cross build
     wine64                     # runs the tests (not on PATH: /usr/lib/wine/wine64)
+    python3                    # the tests read the JSON output with a JSON parser
 )
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -140,6 +140,16 @@ ports_listed() {
 }
 check "ports lists the mapped COM ports, each opening" ports_listed
 
+ports_json() {
+    w ports --json && python3 -c '
+import json
+ports = {p["com"]: p for p in json.load(open("out"))["ports"]}
+com3 = ports["COM3"]
+assert (com3["index"], com3["device"], com3["opens"], com3["whyNot"], com3["usb"]) == \
+    (2, "\\\\.\\COM3", True, None, None), com3'
+}
+check "ports --json describes the mapped COM ports" ports_json
+
 read_saved() {
     w read a.mrl --port 2 && grep -qx 'UPLOAD COMPLETE' err && cmp a.mrl linux.mrl
 }
@@ -167,6 +177,18 @@ check "the read left a backup in %LOCALAPPDATA%\\merlin\\backups, named after th
 shows_same() { same_as_linux show linux.mrl; }
 check "show prints what the Linux tool prints" shows_same
 
+diffs_same() {
+    same_as_linux diff a.mrl blank.mrl && [ "$status" = 2 ] && [ -s out ] &&
+        same_as_linux diff --json a.mrl blank.mrl && [ "$status" = 2 ] &&
+        same_as_linux diff a.mrl linux.mrl && [ "$status" = 0 ]
+}
+check "diff prints the Linux tool's lines and JSON, and its exit status" diffs_same
+
+shows_same_json() {
+    same_as_linux show --json linux.mrl && python3 -c 'import json; json.load(open("out"))'
+}
+check "show --json prints the Linux tool's JSON" shows_same_json
+
 export_import() {
     l export linux.mrl linux.csv && w export linux.mrl a.csv && cmp a.csv linux.csv &&
         l import linux.csv imported-linux.mrl && w import a.csv imported.mrl &&
@@ -184,6 +206,26 @@ verify_differs() {
 }
 check "verify prints the same differences as the Linux tool, and exits with 2 as it does" \
     verify_differs
+
+# The JSON a radio verb prints names the port as each system does; the rest is the same.
+json_without_device() {
+    python3 -c '
+import json, sys
+def strip(node):
+    if isinstance(node, dict):
+        return {k: strip(v) for k, v in node.items() if k != "device"}
+    if isinstance(node, list):
+        return [strip(v) for v in node]
+    return node
+print(json.dumps(strip(json.load(open(sys.argv[1]))), sort_keys=True))' "$1"
+}
+verify_json() {
+    l verify --json a.mrl --port 2 >linux.json 2>/dev/null
+    w verify --json a.mrl --port 2
+    [ $? = 2 ] && diff <(json_without_device out) <(json_without_device linux.json) &&
+        python3 -c 'import json; assert json.load(open("out"))["a"]["device"] == "\\\\.\\COM3"'
+}
+check "verify --json prints the Linux tool's JSON, the port named as Windows names it" verify_json
 
 write_verified() {
     w write --verify a.mrl --port 2 && grep -qx 'DOWNLOAD COMPLETE' err &&

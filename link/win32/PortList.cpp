@@ -8,10 +8,12 @@
 #include "link/SerialPorts.h"
 #include "plan/win32/SystemText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cwctype>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <setupapi.h>
@@ -56,6 +58,21 @@ std::string DeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& info, DWORD property) 
     return text;
 }
 
+// The four hex digits after key ("VID_", "PID_") in a device instance id, in lower case as Linux
+// gives them; empty when they are not there.
+std::string UsbId(std::string_view instance, std::string_view key) {
+    const auto at = instance.find(key);
+    if (at == std::string_view::npos || instance.size() - at - key.size() < 4)
+        return {};
+    std::string id(instance.substr(at + key.size(), 4));
+    for (char& c : id) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return id;
+}
+
 std::optional<int> DevicePortNumber(HDEVINFO set, SP_DEVINFO_DATA& info) {
     const HKEY key = SetupDiOpenDevRegKey(set, &info, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
     if (key == INVALID_HANDLE_VALUE)
@@ -95,6 +112,8 @@ std::map<int, PortDevice> DescribedPorts() {
             const std::string tail = device.byId.substr(last + 1);
             if (last != std::string::npos && tail.find('&') == std::string::npos)
                 device.serial = tail;
+            device.vendorId = UsbId(device.byId, "VID_");
+            device.productId = UsbId(device.byId, "PID_");
         }
         device.maker = DeviceProperty(set, info, SPDRP_MFG);
         device.product = DeviceProperty(set, info, SPDRP_FRIENDLYNAME);
