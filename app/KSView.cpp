@@ -205,6 +205,12 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_FILE_EXPORT_CSV:
         OnFileExportCsv();
         return true;
+    case ID_FILE_PRINT:
+        OnFilePrint();
+        return true;
+    case ID_FILE_EXPORT_PDF:
+        OnFileExportPdf();
+        return true;
     case ID_PROGRAM_READ:
     case ID_TOOLBAR_READ:
         OnReadFromRadio();

@@ -57,6 +57,9 @@ public:
     void OnFileOpenBackup();
     void OnFileImportCsv();
     void OnFileExportCsv();
+    // The channel sheet: previewed, then printed; or written as a PDF.
+    void OnFilePrint();
+    void OnFileExportPdf();
     void OnProgramVerify();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this

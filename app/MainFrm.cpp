@@ -82,6 +82,8 @@ void CMainFrame::BuildMenu() {
           {0, nullptr, {}},
           {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
           {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
+          {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
+          {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
           {ID_APP_EXIT, "E&xit", {}}}},
         {"Pr&ogram",
@@ -147,7 +149,6 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));
-        action->setEnabled(b.id != ID_FILE_PRINT);
         m_toolBar->addAction(action);
         m_toolbarActions[b.id] = action;
         auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action));
@@ -168,7 +169,6 @@ void CMainFrame::BuildAccelerators() {
     };
     const std::vector<Accelerator> accelerators = {
         {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_EDIT_COPY,
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {ID_EDIT_CUT,
@@ -184,8 +184,6 @@ void CMainFrame::BuildAccelerators() {
         QAction* action = NewCommand(a.id, QString(), this);
         action->setShortcuts(a.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        // Print has no handler anywhere, so its key does nothing.
-        action->setEnabled(a.id != ID_FILE_PRINT);
         addAction(action);
     }
 }

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
                  "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
                  "standard error with the window's texts."};
-    app.set_version_flag("--version", std::string("merlin-cli ") + kProgramVersion);
+    app.set_version_flag("--version",
+                         std::string("merlin-cli ") + kProgramVersion + "\n" + kLicenceNotice);
     app.require_subcommand(1);
 
     std::string newPath;

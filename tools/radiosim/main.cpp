@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
         "  write: 3+k the check byte answering frame k, 14 the answer to the 0x00 end marker.\n"
         "Example: merlin-radiosim --link /tmp/radio --pace &\n"
         "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
-    app.set_version_flag("--version", std::string("merlin-radiosim ") + kProgramVersion);
+    app.set_version_flag("--version",
+                         std::string("merlin-radiosim ") + kProgramVersion + "\n" + kLicenceNotice);
     Options o;
     app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path")
         ->type_name("PATH");
