@@ -33,7 +33,9 @@ CPlanDocument FullPlan() {
     return doc;
 }
 
-TEST(PlanSheet, FitsOnOnePageOfEveryPaperWhateverTheName) {
+struct PlanSheet : QtFixture {};
+
+TEST_F(PlanSheet, FitsOnOnePageOfEveryPaperWhateverTheName) {
     const CPlanDocument doc = FullPlan();
     const struct {
         QPageSize::PageSizeId paper;
@@ -65,7 +67,7 @@ TEST(PlanSheet, FitsOnOnePageOfEveryPaperWhateverTheName) {
     }
 }
 
-TEST(PlanSheet, PaperFollowsTheNameOrTheLocale) {
+TEST_F(PlanSheet, PaperFollowsTheNameOrTheLocale) {
     EXPECT_EQ(SheetPageSizeNamed(QStringLiteral("a4"))->id(), QPageSize::A4);
     EXPECT_EQ(SheetPageSizeNamed(QStringLiteral("Letter"))->id(), QPageSize::Letter);
     EXPECT_FALSE(SheetPageSizeNamed(QStringLiteral("A3")));
