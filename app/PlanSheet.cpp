@@ -6,6 +6,7 @@
 #include "plan/ValueTables.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QToolBar>
 
 #include <algorithm>
 #include <vector>
@@ -225,6 +228,10 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
 
 } // namespace
 
+QRectF PrintableArea(const QPaintDevice& page) {
+    return QRectF(0, 0, page.width(), page.height());
+}
+
 CPlanSheet::CPlanSheet(const CPlanDocument& doc, QString name, QDate date)
     : m_doc(doc), m_name(std::move(name)), m_date(date) {}
 
@@ -266,7 +273,7 @@ bool CPlanSheet::Print(QPrinter& printer) const {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    Paint(painter, printer.pageLayout().paintRectPixels(printer.resolution()).toRectF());
+    Paint(painter, PrintableArea(printer));
     return painter.end();
 }
 
@@ -283,7 +290,7 @@ std::optional<QString> CPlanSheet::WritePdf(const QString& path, const QPageSize
         QPainter painter;
         if (!painter.begin(&pdf))
             return Tr("The PDF could not be drawn.");
-        Paint(painter, pdf.pageLayout().paintRectPixels(pdf.resolution()).toRectF());
+        Paint(painter, PrintableArea(pdf));
         painter.end();
     }
     if (!file.commit())
@@ -312,11 +319,21 @@ void PreviewPlanSheet(const CPlanDocument& doc, QWidget* parent) {
     const CPlanSheet sheet(doc, PlanSheetName(doc), QDate::currentDate());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(DefaultSheetPageSize());
-    printer.setDocName(Tr("Channel plan: %1").arg(PlanSheetName(doc)));
+    // Also the file name a print to a file suggests: the plan's, as a PDF.
+    printer.setDocName(QFileInfo(PlanSheetName(doc)).completeBaseName());
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(Tr("Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&sheet](QPrinter* p) { sheet.Print(*p); });
+    // Tall enough to read the page, wide enough that the toolbar's Print button shows at any
+    // scale, never past the screen.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const auto* bar = preview.findChild<QToolBar*>();
+        const int toolbarWidth = bar ? bar->sizeHint().width() + 40 : 0;
+        const int height = area.height() * 17 / 20;
+        preview.resize(std::min(area.width(), std::max(toolbarWidth, height * 4 / 5)), height);
+    }
     preview.exec();
 }
 

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -37,6 +38,10 @@ private:
     QString m_name;
     QDate m_date;
 };
+
+// The part of a page device a painter on it draws in: the page within its margins, whose
+// top-left corner is the painter's origin.
+QRectF PrintableArea(const QPaintDevice& page);
 
 // The plan's name on the sheet: its file's name, or a word for a plan never opened.
 QString PlanSheetName(const CPlanDocument& doc);

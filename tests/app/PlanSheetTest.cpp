@@ -53,7 +53,10 @@ TEST_F(PlanSheet, FitsOnOnePageOfEveryPaperWhateverTheName) {
             pdf.setPageLayout(QPageLayout(QPageSize(p.paper), p.orientation,
                                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
             QPainter painter(&pdf);
-            const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution()).toRectF();
+            // Where the page's margins leave room, in the painter's coordinates.
+            const QRectF page(QPointF(0, 0),
+                              pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
+            ASSERT_EQ(PrintableArea(pdf), page);
             const QRectF covered = CPlanSheet(doc, name, QDate(2026, 12, 13)).Paint(painter, page);
             const std::string what = QPageSize(p.paper).name().toStdString() + " " +
                                      std::to_string(p.orientation) + " " +
