@@ -32,6 +32,7 @@ enum CommandId : int {
     ID_FILE_EXPORT_CSV = 32803,
     ID_PROGRAM_VERIFY = 32804,
     ID_FILE_EXPORT_PDF = 32820,
+    ID_FILE_COMPARE = 32830,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -75,6 +76,8 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Import a channel list from a CSV file", {}};
     case ID_FILE_EXPORT_CSV:
         return {"Export the channel table to a CSV file", {}};
+    case ID_FILE_COMPARE:
+        return {"Compare the table with a data file", {}};
     case ID_PROGRAM_VERIFY:
         return {"Compare the radio with the active data", {}};
     case ID_FILE_EXPORT_PDF:

@@ -211,6 +211,9 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_FILE_EXPORT_PDF:
         OnFileExportPdf();
         return true;
+    case ID_FILE_COMPARE:
+        OnFileCompare();
+        return true;
     case ID_PROGRAM_READ:
     case ID_TOOLBAR_READ:
         OnReadFromRadio();

@@ -22,6 +22,7 @@ class QProgressBar;
 
 namespace merlin {
 
+class CCompareMarks;
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
@@ -61,6 +62,9 @@ public:
     void OnFilePrint();
     void OnFileExportPdf();
     void OnProgramVerify();
+    // The document against a chosen data file: the differences in a list, and the table's
+    // cells that differ marked until the document next changes.
+    void OnFileCompare();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
@@ -174,6 +178,8 @@ private:
     CPlanDocument m_plan;
     // The channel table's view of the document; the grid paints what it is given.
     CPlanTableView m_table{m_plan};
+    // After the document, so that it stops listening to it first.
+    std::shared_ptr<CCompareMarks> m_compareMarks;
     int m_nPlanListener = 0;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;

@@ -82,6 +82,7 @@ void CMainFrame::BuildMenu() {
           {0, nullptr, {}},
           {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
           {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
+          {ID_FILE_COMPARE, "Compare With...", {}},
           {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
           {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},

@@ -8,6 +8,8 @@ packages=(
     qt6-base-private-dev # the accessibility tests switch it on through the platform layer
     libxcb-xkb-dev # the lock keys' state from the X server
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+    nlohmann-json3-dev # merlin-cli's JSON output; header-only
+    python3 # the command-line tests read its JSON output with a JSON parser
     clang clang-format libclang-rt-14-dev
     xvfb xauth openbox # the focus tests run once under a window manager
     locales # the definitions from which CI generates a locale with a decimal comma

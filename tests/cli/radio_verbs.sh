@@ -81,6 +81,12 @@ read_write_verify() {
     check "verify of the plan just written agrees, prints nothing and makes no backup" bash -c "
         '$cli' verify '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
         grep -qx 'merlin-cli: the radio agrees with $dir/a.mrl' '$dir/err' && [ \"\$(ls '$backups' | wc -l)\" = 1 ]"
+    check "verify --json of the plan just written says it agrees and exits with 0" bash -c "
+        '$cli' verify --json '$dir/a.mrl' 2>/dev/null | python3 -c '
+import json, sys
+doc = json.load(sys.stdin)
+assert doc[\"equal\"] is True and doc[\"differences\"] == [] and doc[\"a\"][\"com\"] == \"COM1\", doc
+' && [ \${PIPESTATUS[0]} = 0 ]"
     finish
 }
 
@@ -93,6 +99,17 @@ P9 FREQUENCY 27.0550 (radio) empty (file)
 P9 DECODE 233.6 (radio) None (file)
 P9 ENCODE 97.4 (radio) None (file)
 PKEY SCRAMBLE (radio) OFF (file)"
+    check "verify --json gives the same differences as objects, the radio's port and the same status" bash -c "
+        '$cli' verify --json '$root/b.mrl' >'$dir/out.json' 2>/dev/null; [ \$? = 2 ] &&
+        python3 -c '
+import json, sys
+doc = json.load(open(sys.argv[1]))
+assert doc[\"a\"] == {\"name\": \"radio\", \"com\": \"COM1\", \"device\": sys.argv[2]}, doc[\"a\"]
+assert doc[\"b\"] == {\"name\": \"file\", \"file\": sys.argv[3]} and not doc[\"equal\"]
+lines = [d[\"item\"] + \" \" + d[\"a\"] + \" (radio) \" + d[\"b\"] + \" (file)\" for d in doc[\"differences\"]]
+assert lines == open(sys.argv[4]).read().splitlines(), lines
+assert doc[\"differences\"][1][\"rawA\"] == 5411 and doc[\"differences\"][1][\"rawB\"] == 65535
+' '$dir/out.json' '$dir/radio' '$root/b.mrl' '$dir/out'"
     finish
 }
 
@@ -212,6 +229,15 @@ two_radios_read() {
     mkdir "$dir/each"
     check "ports lists every mapped port, whether it opens, and one that is not there" bash -c "
         [ \"\$('$cli' ports)\" = \"\$(printf 'COM1\t--port 0\t%s\topens\t\t\t\t\nCOM2\t--port 1\t%s\topens\t\t\t\t\nCOM3\t--port 2\t%s\tmissing\t\t\t\t' '$dir/radio1' '$dir/radio2' '$dir/none')\" ]"
+    check "ports --json gives each port's device, COM name, index and whether it opens" bash -c "
+        '$cli' ports --json | python3 -c '
+import json, sys
+ports = json.load(sys.stdin)[\"ports\"]
+want = [(\"COM1\", 0, sys.argv[1], True, \"opens\", None), (\"COM2\", 1, sys.argv[2], True, \"opens\", None),
+        (\"COM3\", 2, sys.argv[3], False, \"missing\", \"missing\")]
+got = [(p[\"com\"], p[\"index\"], p[\"device\"], p[\"opens\"], p[\"state\"], p[\"whyNot\"]) for p in ports]
+assert got == want and all(p[\"usb\"] is None for p in ports), got
+' '$dir/radio1' '$dir/radio2' '$dir/none' && [ \${PIPESTATUS[0]} = 0 ]"
     check "read with two ports saves each radio's plan as COMn.mrl and prints a line per port" bash -c "
         '$cli' read '$dir/each' --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
         [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tUPLOAD COMPLETE\t%s\nCOM2\t%s\tUPLOAD COMPLETE\t%s' '$dir/radio1' '$dir/each/COM1.mrl' '$dir/radio2' '$dir/each/COM2.mrl')\" ] &&

@@ -2,6 +2,7 @@
 
 #include "CliForm.h"
 #include "Interrupt.h"
+#include "JsonOutput.h"
 #include "SaveTarget.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
@@ -187,12 +188,22 @@ std::vector<std::string> Differences(const CRadioSession& radio, const COpenedPl
     return ComparePlans({radio.plan, "radio"}, {file.plan, "file"});
 }
 
-// Prints a line per difference between the radio just read and the file: 0 when there is none.
-int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path) {
+// Prints a line per difference between the radio just read and the file, or with json one
+// document: 0 when there is none.
+int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path,
+                     bool json = false) {
     const auto lines = Differences(radio, file);
-    for (const auto& line : lines)
-        std::cout << line << '\n';
-    std::cout << std::flush;
+    if (json) {
+        const int index = radio.exchange.ComPort();
+        PrintJson(ComparisonJson(
+            FindDifferences(radio.plan, file.plan, CompareScope::Radio),
+            {{"name", "radio"}, {"com", ComName(index)}, {"device", PortPath(index)}},
+            {{"name", "file"}, {"file", path}}));
+    } else {
+        for (const auto& line : lines)
+            std::cout << line << '\n';
+        std::cout << std::flush;
+    }
     if (!lines.empty()) {
         std::cerr << "merlin-cli: the radio differs from " << path << '\n';
         return kExitDiffers;
@@ -288,14 +299,14 @@ int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
     return ReportComparison(s, *file, path);
 }
 
-int RunVerify(const std::string& path, std::optional<int> port) {
+int RunVerify(const std::string& path, std::optional<int> port, bool json) {
     const COpenedPlan file(path);
     if (!file.result.Ok())
         return 1;
     CRadioSession s(port);
     if (!s.Transfer(TransferKind::Read).ok)
         return 1;
-    return ReportComparison(s, file, path);
+    return ReportComparison(s, file, path, json);
 }
 
 int RunSearch() {
@@ -319,10 +330,14 @@ int RunSearch() {
     return s.exchange.PortConfigProblem().empty() ? 0 : 1;
 }
 
-int RunPorts() {
+int RunPorts(bool json) {
     const std::vector<PortEntry> ports = ListPorts();
     if (ports.empty())
         std::cerr << "merlin-cli: no serial port found\n";
+    if (json) {
+        PrintJson(PortsJson(ports));
+        return 0;
+    }
     for (const PortEntry& entry : ports)
         std::cout << PortListLine(entry) << '\n';
     return 0;
