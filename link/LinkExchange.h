@@ -124,6 +124,8 @@ public:
     LinkSnapshot Snapshot() const;
     // The document the current or latest transfer reads into or sends from.
     const CPlanDocument& Target() const { return *m_target; }
+    // Transfers a command has begun so far: a command that went no further leaves it as it was.
+    unsigned TransfersBegun() const { return m_transfersBegun; }
 
 private:
     friend struct test::LinkExchangeAccess;
@@ -203,6 +205,7 @@ private:
     IPortConfigStore& m_store;
     CPortSearch m_search;
     bool m_bNoSuchPort = false;
+    unsigned m_transfersBegun = 0;
     std::string m_portConfigProblem;
     // Calls posted to the UI thread check this before touching the exchange.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
