@@ -33,8 +33,8 @@ bool FinalEnd(TransferEnd end) {
 }
 } // namespace
 
-CWriteSequence::CWriteSequence(CLinkExchange& exchange, const CPlanDocument& plan,
-                               ILinkClock& clock, WriteSequenceOptions options, Hooks hooks)
+CWriteSequence::CWriteSequence(CLinkExchange& exchange, CPlanDocument& plan, ILinkClock& clock,
+                               WriteSequenceOptions options, Hooks hooks)
     : m_exchange(exchange), m_plan(plan), m_clock(clock), m_options(std::move(options)),
       m_hooks(std::move(hooks)), m_timerId(NextTimerId()) {}
 
@@ -77,7 +77,10 @@ void CWriteSequence::Write() {
     m_result.attempts.push_back({});
     m_result.attempts.back().number = static_cast<int>(m_result.attempts.size());
     const unsigned before = m_exchange.TransfersBegun();
-    m_exchange.OnWriteToRadio();
+    if (&m_plan == &m_exchange.OwnDocument())
+        m_exchange.OnWriteToRadio();
+    else
+        m_exchange.OnWriteFromDocument(m_plan);
     if (!Began(before))
         m_result.attempts.pop_back();
 }
@@ -128,10 +131,7 @@ void CWriteSequence::OnTransferEnd(const TransferOutcome& outcome) {
             WhenAtRest(&CWriteSequence::ReadBack);
             return;
         }
-        m_step = Step::AfterAttempt;
-        if (m_hooks.attemptEnded)
-            m_hooks.attemptEnded(attempt);
-        WhenAtRest(&CWriteSequence::AfterAttempt);
+        EndAttempt();
         return;
     }
     case Step::ReadingBack: {
@@ -145,15 +145,33 @@ void CWriteSequence::OnTransferEnd(const TransferOutcome& outcome) {
             attempt.readBack = WriteAttempt::ReadBack::Failed;
             attempt.readBackEnd = outcome.end;
         }
-        m_step = Step::AfterAttempt;
-        if (m_hooks.attemptEnded)
-            m_hooks.attemptEnded(attempt);
-        WhenAtRest(&CWriteSequence::AfterAttempt);
+        EndAttempt();
         return;
     }
     default:
         return;
     }
+}
+
+bool CWriteSequence::MayWriteAgain() const {
+    const WriteAttempt& attempt = m_result.attempts.back();
+    const bool stopped = FinalEnd(attempt.write.end) ||
+                         (attempt.readBack == WriteAttempt::ReadBack::Failed &&
+                          attempt.readBackEnd == TransferEnd::Interrupted);
+    if (attempt.Ok() || stopped)
+        return false;
+    return m_retriesLeft > 0 || (!attempt.Written() && m_hooks.askRetry);
+}
+
+void CWriteSequence::EndAttempt() {
+    m_step = Step::AfterAttempt;
+    if (m_hooks.attemptEnded)
+        m_hooks.attemptEnded(m_result.attempts.back());
+    // The end is told at once; only another write waits for the link to come to rest.
+    if (MayWriteAgain())
+        WhenAtRest(&CWriteSequence::AfterAttempt);
+    else
+        AfterAttempt();
 }
 
 void CWriteSequence::AfterAttempt() {

@@ -82,8 +82,9 @@ public:
         std::function<void(const WriteSequenceResult&)> finished;
     };
 
-    // `plan` is what the exchange writes (its form's document), compared with the read back.
-    CWriteSequence(CLinkExchange& exchange, const CPlanDocument& plan, ILinkClock& clock,
+    // `plan` is what is written and compared with the read back: the form's document, as Write
+    // to Radio sends it, or another (a backup), which outlives the sequence.
+    CWriteSequence(CLinkExchange& exchange, CPlanDocument& plan, ILinkClock& clock,
                    WriteSequenceOptions options, Hooks hooks = {});
     ~CWriteSequence();
     CWriteSequence(const CWriteSequence&) = delete;
@@ -108,6 +109,8 @@ private:
     void Write();
     void ReadBack();
     void AfterAttempt();
+    void EndAttempt();
+    bool MayWriteAgain() const;
     // Runs the action once the exchange is at rest, from its clock's timer.
     void WhenAtRest(Action action);
     // Starts a command; false (and the sequence ended) when it went no further.
@@ -115,7 +118,7 @@ private:
     void Finish(WriteSequenceEnd end, std::string problem = {});
 
     CLinkExchange& m_exchange;
-    const CPlanDocument& m_plan;
+    CPlanDocument& m_plan;
     ILinkClock& m_clock;
     WriteSequenceOptions m_options;
     Hooks m_hooks;
