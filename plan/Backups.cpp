@@ -194,12 +194,14 @@ std::vector<BackupEntry> ListBackups(const std::string& folder, std::optional<in
             ::fstatat(dirFd.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(st.st_mode))
             continue;
-        entries.push_back({folder + "/" + std::string(name), std::string(name), std::move(*parts)});
+        entries.push_back(
+            {folder + "/" + std::string(name), std::string(name), std::move(*parts),
+             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec});
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
-        return std::tie(a.parts.stamp, a.parts.number, a.name) >
-               std::tie(b.parts.stamp, b.parts.number, b.name);
+        return std::tie(a.parts.stamp, a.parts.number, a.written, a.name) >
+               std::tie(b.parts.stamp, b.parts.number, b.written, b.name);
     });
     return entries;
 }

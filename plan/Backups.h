@@ -66,6 +66,8 @@ struct BackupEntry {
     std::string path;
     std::string name;
     BackupNameParts parts;
+    // When it was written, in nanoseconds: of two backups named in the same second, the later.
+    long long written = 0;
 };
 std::vector<BackupEntry> ListBackups(const std::string& folder,
                                      std::optional<int> comNumber = std::nullopt);

@@ -194,6 +194,56 @@ DOWNLOAD COMPLETE\" ] &&
     finish
 }
 
+# Write until it took: the radio backed up once, each attempt on a line of its own.
+write_retry() {
+    begin write_retry
+    start_sim --name once --wrong-check 5 --fault-from 2
+    check "write --retry backs up once, writes again after a failure, and ends when the radio matches" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/once' '$cli' write --retry 2 --port 0 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ ! -s '$dir/out' ] && [ \"\$(grep -c -- '-before-write.mrl\$' '$dir/err')\" = 1 ] &&
+        [ \"\$(grep '^attempt' '$dir/err')\" = 'attempt 1 of 3: failed: Download CheckSum Value Error
+attempt 2 of 3: DOWNLOAD COMPLETE, verified' ] &&
+        grep -qx 'merlin-cli: the radio agrees with $root/blank.mrl' '$dir/err' &&
+        [ \"\$(ls '$backups' | grep -c before-write)\" = 1 ] && diff <('$cli' show '$root/blank.mrl') '$dir/once.txt' || { cat '$dir/out' '$dir/err'; false; }"
+    start_sim --name never --wrong-check 5 --fault-from 2 --fault-exchanges 0
+    check "write --retry that never takes fails after the last attempt" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/never' '$cli' write --retry 2 --port 0 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ \"\$(grep '^attempt' '$dir/err')\" = \"\$(printf 'attempt %s of 3: failed: Download CheckSum Value Error\n' 1 2 3)\" ] &&
+        [ \"\$(grep -c 'P0 was confirmed, P1–P9 were not' '$dir/err')\" = 3 ] && [ ! -e '$dir/never.txt' ] || { cat '$dir/out' '$dir/err'; false; }"
+    start_sim --name two1 --wrong-check 5 --fault-from 2
+    start_sim --name two2
+    check "write --retry on two ports writes each until it took, a line per port" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/two1:$dir/two2' '$cli' write --retry 1 --port 0 --port 1 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ \"\$(cut -f3 '$dir/out')\" = \"\$(printf 'DOWNLOAD COMPLETE, verified\nDOWNLOAD COMPLETE, verified')\" ] &&
+        grep -qx 'COM1: attempt 1 of 2: failed: Download CheckSum Value Error' '$dir/err' &&
+        grep -qx 'COM2: attempt 1 of 2: DOWNLOAD COMPLETE, verified' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
+    finish
+}
+
+# A backup written back: the newest a read or a write took, with a backup of its own first.
+restore() {
+    begin restore
+    start_sim
+    "$cli" read --port 0 "$dir/first.mrl" 2>/dev/null
+    "$cli" write --port 0 "$root/blank.mrl" 2>/dev/null
+    check "restore writes back the newest backup a read or a write took, after backing the radio up" bash -c "
+        '$cli' restore 2>'$dir/err' && diff <('$cli' show '$dir/first.mrl') '$dir/radio.txt' &&
+        grep -qx \"merlin-cli: restoring \$(ls -d '$backups'/*-COM1-before-write.mrl) to COM1\" '$dir/err' &&
+        [ \"\$(ls '$backups' | grep -c -- -before-restore.mrl)\" = 1 ] &&
+        diff <('$cli' show '$backups'/*-before-restore.mrl) <('$cli' show '$root/blank.mrl') || { cat '$dir/err'; false; }"
+    check "restore --verify passes over the backup a restore took and checks the radio" bash -c "
+        '$cli' restore --verify >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
+        grep -qx \"merlin-cli: restoring \$(ls -d '$backups'/*-COM1-before-write.mrl) to COM1\" '$dir/err' &&
+        grep -q '^merlin-cli: the radio agrees with .*-COM1-before-write.mrl\$' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
+    check "restore of a named backup writes that one" bash -c "
+        '$cli' restore --no-backup \$(ls -d '$backups'/*-before-restore.mrl | head -1) 2>'$dir/err' &&
+        diff <('$cli' show '$root/blank.mrl') '$dir/radio.txt' || { cat '$dir/err'; false; }"
+    check "restore on a port without backups says so and writes nothing" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/radio:$dir/radio' '$cli' restore --port 1 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = 'merlin-cli: no backup of COM2 taken by a read or before a write in $backups' ] || { cat '$dir/err'; false; }"
+    finish
+}
+
 # The line after a write's message names the channels the radio confirmed: a wrong check answer
 # to frame k (step 3+k) leaves k-1 confirmed; to the end marker (step 14), all ten.
 confirmed_line() { # confirmed count
@@ -306,7 +356,7 @@ two_radios_write_verify() {
 }
 
 for s in read_write_verify verify_differences write_then_verify unsaved_backup search refusals \
-    silent_radio wrong_check backup_before_write broken_writes model_byte_2 decimal_ports two_radios_read two_radios_write \
+    silent_radio wrong_check backup_before_write broken_writes write_retry restore model_byte_2 decimal_ports two_radios_read two_radios_write \
     two_radios_write_verify; do
     run "$s"
 done

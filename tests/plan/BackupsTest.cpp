@@ -244,8 +244,12 @@ TEST(Backups, TheListIsNewestFirstAndMayBeOfOnePort) {
     const char* names[] = {"20240102-030405-COM1.mrl", "20240102-030406-COM2-before-write.mrl",
                            "20240102-030406-COM1-before-write.mrl",
                            "20240102-030406-COM1-2-before-restore.mrl", "notes.txt"};
-    for (const char* name : names)
+    const auto now = fs::file_time_type::clock::now();
+    int age = 10;
+    for (const char* name : names) {
         Touch(dir / name);
+        fs::last_write_time(dir / name, now - std::chrono::seconds(age--));
+    }
     fs::create_directory(dir / "20240102-030407-COM1.mrl");
     std::vector<std::string> all, one;
     for (const auto& e : ListBackups(dir.Path()))
@@ -254,7 +258,8 @@ TEST(Backups, TheListIsNewestFirstAndMayBeOfOnePort) {
         one.push_back(e.name);
         EXPECT_EQ(e.path, dir / e.name);
     }
-    EXPECT_EQ(all, (std::vector<std::string>{names[3], names[1], names[2], names[0]}));
+    // Named in the same second, the one written later is the newer.
+    EXPECT_EQ(all, (std::vector<std::string>{names[3], names[2], names[1], names[0]}));
     EXPECT_EQ(one, (std::vector<std::string>{names[3], names[2], names[0]}));
     EXPECT_TRUE(ListBackups(dir / "missing").empty());
 }

@@ -15,9 +15,11 @@
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/PlanCompare.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -263,11 +265,6 @@ bool HasRepeatedPort(const std::vector<int>& ports) {
     return false;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The data file a verify compares the radio with, opened before the radio is talked to.
 struct COpenedPlan {
     CPlanDocument plan;
@@ -411,6 +408,40 @@ int RunWrite(const std::string& path, std::optional<int> port, const WriteVerbOp
     }
     const WriteSequenceResult result =
         s.WriteInSequence(SequenceOptions(options, BackupKind::BeforeWrite));
+    return ReportWrite(s, result, path);
+}
+
+int RunRestore(const std::optional<std::string>& backup, std::optional<int> port,
+               const WriteVerbOptions& options) {
+    CRadioSession s(port);
+    const int com = s.exchange.ComPort() + 1;
+    std::string path;
+    if (backup) {
+        path = *backup;
+    } else {
+        const std::string home = HomeFolder();
+        const BackupHome where = FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str());
+        for (const BackupEntry& entry : ListBackups(where.folder, com)) {
+            if (entry.parts.kind != BackupKind::BeforeRestore) {
+                path = entry.path;
+                break;
+            }
+        }
+        if (path.empty()) {
+            std::cerr << "merlin-cli: no backup of COM" << com << " taken by a read or before a "
+                      << "write in " << (where.folder.empty() ? "the backup folder" : where.folder)
+                      << '\n';
+            return 1;
+        }
+    }
+    const DataFileResult r = OpenPlanFile(path, s.plan);
+    if (!r.Ok()) {
+        std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
+        return 1;
+    }
+    std::cerr << "merlin-cli: restoring " << path << " to COM" << com << '\n';
+    const WriteSequenceResult result =
+        s.WriteInSequence(SequenceOptions(options, BackupKind::BeforeRestore));
     return ReportWrite(s, result, path);
 }
 

@@ -27,6 +27,11 @@ struct WriteVerbOptions {
 // differs, 1 otherwise.
 int RunWrite(const std::string& path, std::optional<int> port,
              const WriteVerbOptions& options = {});
+// Writes a backup back to the radio: the one named, else the newest of the port taken by a read or
+// before a write (never one a restore took). The radio's plan is backed up first, as
+// ...-before-restore.mrl, unless options say not to. Exit status as RunWrite's.
+int RunRestore(const std::optional<std::string>& backup, std::optional<int> port,
+               const WriteVerbOptions& options);
 // Reads the radio (without a backup) and prints one line per difference from the file.
 int RunVerify(const std::string& path, std::optional<int> port);
 int RunSearch();

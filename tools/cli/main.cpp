@@ -165,6 +165,22 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 100))
         ->type_name("N");
 
+    std::optional<std::string> restorePath;
+    std::optional<int> restorePort;
+    WriteVerbOptions restoreOptions;
+    bool restoreNoBackup = false;
+    auto* cmdRestore = app.add_subcommand(
+        "restore", "Write a backup back to the radio on the configured port: BACKUP, or else the "
+                   "newest backup of that port taken by a read or before a write (not one a "
+                   "restore took). What the radio holds is backed up first, as "
+                   "YYYYMMDD-HHMMSS-COMn-before-restore.mrl");
+    cmdRestore->add_option("BACKUP", restorePath, "backup (or any data file) to write");
+    AddPortOption(*cmdRestore, restorePort);
+    cmdRestore->add_flag("--verify", restoreOptions.verify,
+                         "read the radio back after the write and compare it with the backup");
+    cmdRestore->add_flag("--no-backup", restoreNoBackup,
+                         "write without reading the radio first and keeping its backup");
+
     std::string verifyPath;
     std::optional<int> verifyPort;
     auto* cmdVerify = app.add_subcommand(
@@ -242,6 +258,9 @@ int main(int argc, char** argv) {
         writeOptions.backup = !writeNoBackup;
         status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeOptions)
                                        : RunWrite(writePath, OnePort(writePorts), writeOptions);
+    } else if (*cmdRestore) {
+        restoreOptions.backup = !restoreNoBackup;
+        status = RunRestore(restorePath, restorePort, restoreOptions);
     } else if (*cmdVerify)
         status = RunVerify(verifyPath, verifyPort);
     else if (*cmdSearch)
