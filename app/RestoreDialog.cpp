@@ -85,7 +85,12 @@ CRestoreDialog::CRestoreDialog(std::vector<BackupEntry> backups, int comNumber, 
     layout->addWidget(m_list);
     layout->addWidget(buttons);
 
-    if (QTreeWidgetItem* first = m_list->topLevelItem(0)) {
+    // As merlin-cli restore chooses: the newest a read or a write took, not one a restore took.
+    int start = 0;
+    while (start < static_cast<int>(m_backups.size()) - 1 &&
+           m_backups[static_cast<std::size_t>(start)].parts.kind == BackupKind::BeforeRestore)
+        ++start;
+    if (QTreeWidgetItem* first = m_list->topLevelItem(start)) {
         m_list->setCurrentItem(first);
         first->setSelected(true);
     }

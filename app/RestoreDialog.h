@@ -21,7 +21,7 @@ class CRestoreDialog : public QDialog {
 public:
     enum Column { kColumnTime, kColumnPort, kColumnKind, kColumnChannels, kColumnCount };
 
-    // The backups as ListBackups gives them; the newest starts selected.
+    // The backups as ListBackups gives them; the newest not taken by a restore starts selected.
     CRestoreDialog(std::vector<BackupEntry> backups, int comNumber, QWidget* parent = nullptr);
 
     // The path of the selected backup.

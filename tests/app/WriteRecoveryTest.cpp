@@ -126,21 +126,24 @@ TEST_F(WriteFixture, ABackupIsRestoredToTheRadio) {
     newer.StartUpOptions();
     const BackupResult newest = BackUpRadio(newer, 1, BackupKind::BeforeWrite, 1704164800);
     ASSERT_TRUE(newest.Ok());
+    ASSERT_TRUE(BackUpRadio(newer, 1, BackupKind::BeforeRestore, 1704164900).Ok());
 
     frame->OnCommand(ID_PROGRAM_RESTORE);
     auto* dialog = frame->findChild<CRestoreDialog*>();
     ASSERT_NE(dialog, nullptr);
     QTreeWidget* list = dialog->List();
-    ASSERT_EQ(list->topLevelItemCount(), 2);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    // The newest that a restore did not take starts selected.
     EXPECT_EQ(dialog->SelectedPath(), newest.path);
-    EXPECT_EQ(list->topLevelItem(0)->text(CRestoreDialog::kColumnKind), "before write");
-    EXPECT_EQ(list->topLevelItem(1)->text(CRestoreDialog::kColumnKind), "read");
-    EXPECT_EQ(list->topLevelItem(1)->text(CRestoreDialog::kColumnPort), "COM1");
-    EXPECT_EQ(list->topLevelItem(1)->text(CRestoreDialog::kColumnChannels),
+    EXPECT_EQ(list->topLevelItem(0)->text(CRestoreDialog::kColumnKind), "before restore");
+    EXPECT_EQ(list->topLevelItem(1)->text(CRestoreDialog::kColumnKind), "before write");
+    EXPECT_EQ(list->topLevelItem(2)->text(CRestoreDialog::kColumnKind), "read");
+    EXPECT_EQ(list->topLevelItem(2)->text(CRestoreDialog::kColumnPort), "COM1");
+    EXPECT_EQ(list->topLevelItem(2)->text(CRestoreDialog::kColumnChannels),
               "27.1850 empty empty empty ...");
-    list->setCurrentItem(list->topLevelItem(1));
-    list->topLevelItem(0)->setSelected(false);
-    list->topLevelItem(1)->setSelected(true);
+    list->clearSelection();
+    list->setCurrentItem(list->topLevelItem(2));
+    list->topLevelItem(2)->setSelected(true);
     const std::string chosen = *dialog->SelectedPath();
     dialog->accept();
 
@@ -152,7 +155,7 @@ TEST_F(WriteFixture, ABackupIsRestoredToTheRadio) {
     EXPECT_EQ(radio.radio.channels[0].word, 5437); // 27.1850 MHz
     EXPECT_EQ(radio.radio.channels[1].word, 0xFFFF);
     const auto all = BackupList();
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(all[0].parts.kind, BackupKind::BeforeRestore);
     // The table is not the restore's: it stays as it was.
     EXPECT_EQ(Cell(1, kColumnFrequency), "");
