@@ -155,9 +155,9 @@ void CWriteSequence::OnTransferEnd(const TransferOutcome& outcome) {
 
 bool CWriteSequence::MayWriteAgain() const {
     const WriteAttempt& attempt = m_result.attempts.back();
-    const bool stopped = FinalEnd(attempt.write.end) ||
-                         (attempt.readBack == WriteAttempt::ReadBack::Failed &&
-                          attempt.readBackEnd == TransferEnd::Interrupted);
+    const bool stopped =
+        FinalEnd(attempt.write.end) || (attempt.readBack == WriteAttempt::ReadBack::Failed &&
+                                        attempt.readBackEnd == TransferEnd::Interrupted);
     if (attempt.Ok() || stopped)
         return false;
     return m_retriesLeft > 0 || (!attempt.Written() && m_hooks.askRetry);
@@ -181,16 +181,14 @@ void CWriteSequence::AfterAttempt() {
                                                                 : WriteSequenceEnd::Written);
         return;
     }
-    const bool stopped =
-        FinalEnd(attempt.write.end) || (attempt.readBack == WriteAttempt::ReadBack::Failed &&
-                                        attempt.readBackEnd == TransferEnd::Interrupted);
     const bool differs = attempt.readBack == WriteAttempt::ReadBack::Done;
-    if (!stopped && m_retriesLeft > 0) {
+    const bool mayWriteAgain = MayWriteAgain();
+    if (mayWriteAgain && m_retriesLeft > 0) {
         --m_retriesLeft;
         Write();
         return;
     }
-    if (!stopped && !attempt.Written() && m_hooks.askRetry && m_hooks.askRetry(attempt)) {
+    if (mayWriteAgain && m_hooks.askRetry && m_hooks.askRetry(attempt)) {
         Write();
         return;
     }
