@@ -90,7 +90,10 @@ void CMainFrame::BuildMenu() {
         {"Pr&ogram",
          {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
           {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, "Verify with Radio", {}}}},
+          {ID_PROGRAM_VERIFY, "Verify with Radio", {}},
+          {0, nullptr, {}},
+          {ID_PROGRAM_BACKUP_FIRST, "Back Up Radio Before Write", {}},
+          {ID_PROGRAM_RESTORE, "Restore Backup to Radio...", {}}}},
         {"Select Port",
          {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
           {ID_PORT_AUTO_STOP, "Auto Stop", {}},
@@ -113,6 +116,7 @@ void CMainFrame::BuildMenu() {
             m_menuActions[item.id] = action;
         }
     }
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -216,6 +220,11 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::SetView(CKSView* view) {
     m_view = view;
     setCentralWidget(view);
+    ShowBackUpFirst(view->BacksUpBeforeWrite());
+}
+
+void CMainFrame::ShowBackUpFirst(bool on) {
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setChecked(on);
 }
 
 CKSView* CMainFrame::View() const {
