@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install package test test-asan test-tsan fuzz format format-check clean \
+.PHONY: all deps build run run-serial install package package-check test test-asan test-tsan fuzz format format-check clean \
         windows-deps windows test-windows windows-package
 
 all: build
@@ -31,6 +31,10 @@ install: build
 # The Debian package of the programs, $(BUILD)/merlin_<version>_<arch>.deb.
 package: build
 	cmake --build $(BUILD) --target package
+
+# The package as a distribution checks it: lintian finds no error and no missing hardening.
+package-check: package
+	scripts/check-package.sh $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -82,6 +86,7 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	scripts/spdx-headers.sh --check
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-windows

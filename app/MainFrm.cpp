@@ -83,12 +83,17 @@ void CMainFrame::BuildMenu() {
           {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
           {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
           {ID_FILE_COMPARE, "Compare With...", {}},
+          {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
+          {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
           {ID_APP_EXIT, "E&xit", {}}}},
         {"Pr&ogram",
          {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
           {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, "Verify with Radio", {}}}},
+          {ID_PROGRAM_VERIFY, "Verify with Radio", {}},
+          {0, nullptr, {}},
+          {ID_PROGRAM_BACKUP_FIRST, "Back Up Radio Before Write", {}},
+          {ID_PROGRAM_RESTORE, "Restore Backup to Radio...", {}}}},
         {"Select Port",
          {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
           {ID_PORT_AUTO_STOP, "Auto Stop", {}},
@@ -111,6 +116,7 @@ void CMainFrame::BuildMenu() {
             m_menuActions[item.id] = action;
         }
     }
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -148,7 +154,6 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));
-        action->setEnabled(b.id != ID_FILE_PRINT);
         m_toolBar->addAction(action);
         m_toolbarActions[b.id] = action;
         auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action));
@@ -169,7 +174,6 @@ void CMainFrame::BuildAccelerators() {
     };
     const std::vector<Accelerator> accelerators = {
         {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_EDIT_COPY,
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {ID_EDIT_CUT,
@@ -185,8 +189,6 @@ void CMainFrame::BuildAccelerators() {
         QAction* action = NewCommand(a.id, QString(), this);
         action->setShortcuts(a.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        // Print has no handler anywhere, so its key does nothing.
-        action->setEnabled(a.id != ID_FILE_PRINT);
         addAction(action);
     }
 }
@@ -218,6 +220,11 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::SetView(CKSView* view) {
     m_view = view;
     setCentralWidget(view);
+    ShowBackUpFirst(view->BacksUpBeforeWrite());
+}
+
+void CMainFrame::ShowBackUpFirst(bool on) {
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setChecked(on);
 }
 
 CKSView* CMainFrame::View() const {

@@ -74,6 +74,7 @@ struct FolderEntry {
     bool regular = false;
     bool own = false; // the user's own (every file is, on Windows)
     std::time_t modified = 0;
+    long long modifiedNs = 0; // the same, in nanoseconds, as finely as the system keeps it
 };
 // The entries of the folder open at dirFd whose names `wanted` accepts; none when it cannot be
 // read.

@@ -15,6 +15,8 @@ packages=(
     locales # the definitions from which CI generates a locale with a decimal comma
     appstream desktop-file-utils shared-mime-info man-db # validators of the desktop files
     dpkg-dev file # the package's dependencies: dpkg-shlibdeps, and CPack finds ELF files with file
+    lintian # the package checked as a distribution checks it
+    poppler-utils # the channel sheet's PDF read back by the tests
 )
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -159,8 +159,10 @@ CopyOutcome ReplaceWithCopy(const std::string& target, const struct stat* old, i
 
     if (old) {
         // Only root may give a file away; a user in the old group keeps at least the group.
-        if (::fchown(temp.get(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(temp.get(), static_cast<uid_t>(-1), old->st_gid);
+        if (::fchown(temp.get(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(temp.get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+            // Neither: the copy keeps the writer's own owner and group.
+        }
         if (::fchmod(temp.get(), old->st_mode & 07777) != 0)
             return fail(Stage::Write, errno);
     }
@@ -357,7 +359,8 @@ std::vector<FolderEntry> ListFolder(int dirFd,
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         entries.push_back(
-            {entry->d_name, S_ISREG(st.st_mode), st.st_uid == ::geteuid(), st.st_mtime});
+            {entry->d_name, S_ISREG(st.st_mode), st.st_uid == ::geteuid(), st.st_mtime,
+             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec});
     }
     ::closedir(dir);
     return entries;

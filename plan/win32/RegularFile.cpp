@@ -104,10 +104,15 @@ std::wstring FolderPathOf(int dirFd) {
     return path;
 }
 
+// In 100 ns ticks since 1970.
+long long TicksOf(const FILETIME& time) {
+    return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                                  time.dwLowDateTime) -
+           kUnixEpochIn100ns;
+}
+
 std::time_t TimeOf(const FILETIME& time) {
-    const long long ticks = static_cast<long long>(
-        (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    return static_cast<std::time_t>((ticks - kUnixEpochIn100ns) / 10000000LL);
+    return static_cast<std::time_t>(TicksOf(time) / 10000000LL);
 }
 
 // A new file at the path, for reading and writing, or why not (EEXIST when the name is taken).
@@ -475,7 +480,7 @@ std::vector<FolderEntry> ListFolder(int dirFd,
         const DWORD notRegular =
             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
         entries.push_back({name, (found.dwFileAttributes & notRegular) == 0, true,
-                           TimeOf(found.ftLastWriteTime)});
+                           TimeOf(found.ftLastWriteTime), TicksOf(found.ftLastWriteTime) * 100});
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return entries;

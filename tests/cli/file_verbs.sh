@@ -242,7 +242,8 @@ check "show --json and diff --json of a bad file print nothing and exit with 1" 
 
 check "help names the verbs" bash -c "for verb in show diff export import verify; do '$cli' --help | grep -q \"^  \$verb \" || exit 1; done"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
-check "--version prints the project's version" bash -c "[ \"\$('$cli' --version)\" = 'merlin-cli $version' ]"
+check "--version prints the project's version" bash -c "[ \"\$('$cli' --version | head -1)\" = 'merlin-cli $version' ]"
+check "--version names the licence" bash -c "'$cli' --version | grep -q '^License GPLv3+'"
 
 echo "$((checks - failures)) passed, $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ]

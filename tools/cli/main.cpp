@@ -124,7 +124,8 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
                  "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
                  "standard error with the window's texts."};
-    app.set_version_flag("--version", std::string("merlin-cli ") + kProgramVersion);
+    app.set_version_flag("--version",
+                         std::string("merlin-cli ") + kProgramVersion + "\n" + kLicenceNotice);
     app.require_subcommand(1);
 
     std::string newPath;
@@ -171,16 +172,46 @@ int RunCommandLine(int argc, char** argv) {
 
     std::string writePath;
     std::vector<int> writePorts;
-    bool writeVerify = false;
+    WriteVerbOptions writeOptions;
+    bool writeNoBackup = false;
     auto* cmdWrite = app.add_subcommand(
-        "write", "Open a data file as Open does, then write it to the radio on the configured "
-                 "port (Write to Radio). With several --port, write every radio at once and "
-                 "print one result line per port");
+        "write", "Open a data file as Open does, read the radio on the configured port and keep "
+                 "what it holds in the backup folder (YYYYMMDD-HHMMSS-COMn-before-write.mrl), then "
+                 "write the file to it (Write to Radio); a radio that cannot be read, or whose "
+                 "backup cannot be saved, is not written. With several --port, do so for every "
+                 "radio at once and print one result line per port");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
     AddPortsOption(*cmdWrite, writePorts);
-    cmdWrite->add_flag("--verify", writeVerify,
+    cmdWrite->add_flag("--verify", writeOptions.verify,
                        "read the radio back after the write and compare it with the file, as "
                        "verify does");
+    cmdWrite->add_flag("--no-backup", writeNoBackup,
+                       "write without reading the radio first and keeping its backup");
+    cmdWrite
+        ->add_option("--retry", writeOptions.retries,
+                     "read the radio back after each write and, after a failed write or a "
+                     "difference, write again, at most N more times (one line per attempt on "
+                     "standard error); exit 0 only when the radio matches the file, 2 when the "
+                     "last attempt still differs, 1 when it failed")
+        ->check(kDecimal)
+        ->check(CLI::Range(0, 100))
+        ->type_name("N");
+
+    std::optional<std::string> restorePath;
+    std::optional<int> restorePort;
+    WriteVerbOptions restoreOptions;
+    bool restoreNoBackup = false;
+    auto* cmdRestore = app.add_subcommand(
+        "restore", "Write a backup back to the radio on the configured port: BACKUP, or else the "
+                   "newest backup of that port taken by a read or before a write (not one a "
+                   "restore took). What the radio holds is backed up first, as "
+                   "YYYYMMDD-HHMMSS-COMn-before-restore.mrl");
+    cmdRestore->add_option("BACKUP", restorePath, "backup (or any data file) to write");
+    AddPortOption(*cmdRestore, restorePort);
+    cmdRestore->add_flag("--verify", restoreOptions.verify,
+                         "read the radio back after the write and compare it with the backup");
+    cmdRestore->add_flag("--no-backup", restoreNoBackup,
+                         "write without reading the radio first and keeping its backup");
 
     std::string verifyPath;
     std::optional<int> verifyPort;
@@ -252,10 +283,14 @@ int RunCommandLine(int argc, char** argv) {
     if (*cmdRead)
         status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                       : RunRead(readPath, OnePort(readPorts), readForce);
-    else if (*cmdWrite)
-        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
-                                       : RunWrite(writePath, OnePort(writePorts), writeVerify);
-    else if (*cmdVerify)
+    else if (*cmdWrite) {
+        writeOptions.backup = !writeNoBackup;
+        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeOptions)
+                                       : RunWrite(writePath, OnePort(writePorts), writeOptions);
+    } else if (*cmdRestore) {
+        restoreOptions.backup = !restoreNoBackup;
+        status = RunRestore(restorePath, restorePort, restoreOptions);
+    } else if (*cmdVerify)
         status = RunVerify(verifyPath, verifyPort, verifyJson);
     else if (*cmdSearch)
         status = RunSearch();

@@ -24,8 +24,9 @@ std::string PlatformHelp() {
            "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
            "Successful connection!! without an error,\non every port they were given.\n"
            "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
-           "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
-           "kept.";
+           "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl, and the radio's plan "
+           "before each write as\nYYYYMMDD-HHMMSS-COMn-before-write.mrl; the newest 200 of "
+           "all kinds are kept.";
 }
 
 } // namespace merlin

@@ -41,7 +41,8 @@ std::string PlatformHelp() {
            "Successful connection!! without an error,\non every port they were given; Ctrl+C "
            "ends a transfer, closes the port and exits with 130.\n"
            "Each successful read is also saved to %LOCALAPPDATA%\\merlin\\backups\n"
-           "as YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are kept.";
+           "as YYYYMMDD-HHMMSS-COMn.mrl, and the radio's plan before each write as\n"
+           "YYYYMMDD-HHMMSS-COMn-before-write.mrl; the newest 200 of all kinds are kept.";
 }
 
 } // namespace merlin
