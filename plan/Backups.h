@@ -29,6 +29,8 @@ struct BackupHome {
     std::string base;
 };
 BackupHome FindBackupHome(const char* xdgDataHome, const char* home);
+// Where the backups belong for this process's environment, made or not (the platform's).
+BackupHome FindBackupHome();
 
 // The folder for this process's environment (the password entry's home when HOME is unset),
 // made when missing if its base exists. Empty, with the reason, when there is none to use, or

@@ -47,7 +47,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The simulators, as COM(i+1) on Windows and index i on Linux.
-com_names=(none1 none2 com3 com4 com5 com6)
+com_names=(none1 none2 com3 com4 com5 com6 com7 com8)
 linux_ports=$(printf "$root/%s:" "${com_names[@]}")
 linux_ports=${linux_ports%:}
 
@@ -201,6 +201,25 @@ write_sent() {
 }
 check "write sends the file's plan: the radio holds what the file shows" write_sent
 
+before_write_backup() {
+    local kept
+    kept=$(ls "$local_data/merlin/backups" | grep -Ex '[0-9]{8}-[0-9]{6}-COM3(-[0-9]+)?-before-write\.mrl') &&
+        [ "$(echo "$kept" | wc -l)" = 1 ] && cmp "$local_data/merlin/backups/$kept" linux.mrl &&
+        grep -q "^merlin-cli: the radio's plan was backed up to [A-Z]:\\\\.*\\\\merlin\\\\backups\\\\$kept\$" err
+}
+check "the write first kept the radio's plan in %LOCALAPPDATA%\\merlin\\backups, as the Linux tool's read saved it" \
+    before_write_backup
+
+no_backup() {
+    local before
+    before=$(ls "$local_data/merlin/backups")
+    l write --no-backup a.mrl --port 2 2>linux.err && diff <(l show a.mrl) com3.txt &&
+        w write --no-backup blank.mrl --port 2 && diff err <(echo 'DOWNLOAD COMPLETE') &&
+        diff <(l show blank.mrl) com3.txt && [ "$(ls "$local_data/merlin/backups")" = "$before" ] &&
+        diff linux.err err
+}
+check "write --no-backup writes at once, keeps no backup and says what the Linux tool says" no_backup
+
 verify_differs() {
     same_as_linux verify a.mrl --port 2 && [ "$status" = 2 ] && [ -s out ] && grep -qx 'merlin-cli: the radio differs from a.mrl' err
 }
@@ -232,6 +251,62 @@ write_verified() {
         grep -qx 'merlin-cli: the radio agrees with a.mrl' err && diff <(l show a.mrl) com3.txt
 }
 check "write --verify puts the plan back and finds the radio agrees" write_verified
+
+# The radio holds a.mrl's plan, the simulator's own; newest is the backup the next write takes.
+newest=
+restores() {
+    w write blank.mrl --port 2 && l read blank-read.mrl --port 2 2>/dev/null || return 1
+    local backups=$local_data/merlin/backups
+    newest=$(sed -n 's/^merlin-cli: the radio.s plan was backed up to .*\\//p' err)
+    [ -n "$newest" ] && cmp "$backups/$newest" linux.mrl &&
+        w restore --port 2 && grep -q "^merlin-cli: restoring [A-Z]:\\\\.*\\\\backups\\\\$newest to COM3\$" err &&
+        diff <(l show linux.mrl) com3.txt && [ "$(ls "$backups" | grep -c -- -before-restore.mrl)" = 1 ] &&
+        cmp "$(ls -d "$backups"/*-COM3-before-restore.mrl)" blank-read.mrl
+}
+check "restore writes back the port's newest backup after keeping the radio's plan, bytes as the Linux tool reads them" \
+    restores
+
+restore_verified() {
+    [ -n "$newest" ] && w restore --verify --port 2 && [ ! -s out ] &&
+        grep -q "^merlin-cli: restoring .*\\\\$newest to COM3\$" err &&
+        grep -q "^merlin-cli: the radio agrees with .*\\\\$newest\$" err &&
+        [ "$(ls "$local_data/merlin/backups" | grep -c -- -before-restore.mrl)" = 2 ] &&
+        diff <(l show linux.mrl) com3.txt
+}
+check "restore --verify passes over the backup a restore took and finds the radio agrees" restore_verified
+
+no_restore() {
+    ! w restore --port 3 &&
+        grep -qx 'merlin-cli: no backup of COM4 taken by a read or before a write in [A-Z]:\\.*\\merlin\\backups' err
+}
+check "restore on a port without backups says so and writes nothing" no_restore
+
+# A write that fails once, then takes; and one that never takes: each on a radio of its own for
+# the Linux tool and for merlin-cli.exe.
+start_sim retry-once --wrong-check 5 --fault-from 2
+start_sim com7 --wrong-check 5 --fault-from 2
+map_port com7
+start_sim retry-never --wrong-check 5 --fault-from 2 --fault-exchanges 0
+start_sim com8 --wrong-check 5 --fault-from 2 --fault-exchanges 0
+map_port com8
+retried() { # Linux radio, Windows port index, Linux tool's exit status, attempts
+    MERLIN_SERIAL_PORTS=$root/$1 l write --retry 2 --port 0 blank.mrl >linux.out 2>linux.err
+    [ $? = "$3" ] || { echo "Linux exit"; return 1; }
+    w write --retry 2 --port "$2" blank.mrl
+    [ $? = "$3" ] && [ ! -s out ] && [ ! -s linux.out ] &&
+        diff <(grep '^attempt' err) <(grep '^attempt' linux.err) &&
+        [ "$(grep -c '^attempt' err)" = "$4" ] && [ "$(grep -c -- '-before-write.mrl$' err)" = 1 ]
+}
+retry_takes() {
+    retried retry-once 6 0 2 && grep -qx 'attempt 2 of 3: DOWNLOAD COMPLETE, verified' err &&
+        diff <(l show blank.mrl) com7.txt
+}
+check "write --retry writes again after a failure until the radio matches, as the Linux tool does" \
+    retry_takes
+retry_never() {
+    retried retry-never 7 1 3 && [ ! -e com8.txt ]
+}
+check "write --retry that never takes fails after the last attempt, as the Linux tool does" retry_never
 
 search_kept() {
     w search && [ "$(cat out)" = "$(printf 'COM3\t\\\\.\\COM3')" ] && grep -qx 'Successful connection!!' err &&

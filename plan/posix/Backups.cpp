@@ -20,9 +20,13 @@ BackupHome FindBackupHome(const char* xdgDataHome, const char* home) {
     return {(data == "/" ? "" : data) + "/merlin/backups", CreationBase(data, homeFolder)};
 }
 
-BackupFolder MakeBackupFolder() {
+BackupHome FindBackupHome() {
     const std::string home = HomeFolder();
-    return MakeBackupFolder(FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str()));
+    return FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str());
+}
+
+BackupFolder MakeBackupFolder() {
+    return MakeBackupFolder(FindBackupHome());
 }
 
 } // namespace merlin

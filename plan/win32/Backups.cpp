@@ -8,11 +8,18 @@
 
 namespace merlin {
 
-BackupFolder MakeBackupFolder() {
+BackupHome FindBackupHome() {
     const auto local = win32::EnvironmentValue(L"LOCALAPPDATA");
     if (!local)
+        return {};
+    return {PathIn(PathIn(*local, "merlin"), "backups"), *local};
+}
+
+BackupFolder MakeBackupFolder() {
+    const BackupHome home = FindBackupHome();
+    if (home.folder.empty())
         return {{}, "there is no local application data folder (LOCALAPPDATA) to keep it in"};
-    return MakeBackupFolder({PathIn(PathIn(*local, "merlin"), "backups"), *local});
+    return MakeBackupFolder(home);
 }
 
 } // namespace merlin

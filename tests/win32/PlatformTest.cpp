@@ -216,6 +216,42 @@ TEST(WindowsFolders, TheConfigurationAndTheBackupsLiveInTheProfile) {
               std::vector<std::string>{second.path.substr(NameStart(second.path))});
 }
 
+TEST_F(WindowsFiles, TheBackupListIsNewestFirstBySecondThenByWriteTime) {
+    // Three named in the same second: their last-write times, 100 ms apart, order them.
+    const std::vector<std::string> names = {
+        "20240102-030405-COM1.mrl", "20240102-030406-COM1-before-write.mrl",
+        "20240102-030406-COM2-before-write.mrl", "20240102-030406-COM1-before-restore.mrl"};
+    // The C++ library sets whole seconds here; the system's own call sets the ticks.
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string path = PathIn(folder, names[i]);
+        Put(path, {1});
+        ULARGE_INTEGER ticks{};
+        ticks.LowPart = now.dwLowDateTime;
+        ticks.HighPart = now.dwHighDateTime;
+        ticks.QuadPart -= 1000000ULL * (names.size() - i); // 100 ms apart
+        const FILETIME written{ticks.LowPart, ticks.HighPart};
+        const HANDLE h = CreateFileW(win32::Wide(path).value().c_str(), FILE_WRITE_ATTRIBUTES, 0,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &written));
+        CloseHandle(h);
+    }
+    Put(PathIn(folder, "notes.txt"), {1});
+    fs::create_directory(Native(PathIn(folder, "20240102-030407-COM1.mrl")));
+    std::vector<std::string> all, one;
+    for (const BackupEntry& entry : ListBackups(folder))
+        all.push_back(entry.name);
+    for (const BackupEntry& entry : ListBackups(folder, 1)) {
+        one.push_back(entry.name);
+        EXPECT_EQ(entry.path, PathIn(folder, entry.name));
+    }
+    EXPECT_EQ(all, (std::vector<std::string>{names[3], names[2], names[1], names[0]}));
+    EXPECT_EQ(one, (std::vector<std::string>{names[3], names[1], names[0]}));
+    EXPECT_TRUE(ListBackups(PathIn(folder, "missing")).empty());
+}
+
 TEST(WindowsFolders, AMissingProfileFolderIsSaidSo) {
     const std::string saved = win32::EnvironmentValue(L"LOCALAPPDATA").value();
     _wputenv_s(L"LOCALAPPDATA", L"");

@@ -430,8 +430,7 @@ int RunRestore(const std::optional<std::string>& backup, std::optional<int> port
     if (backup) {
         path = *backup;
     } else {
-        const std::string home = HomeFolder();
-        const BackupHome where = FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str());
+        const BackupHome where = FindBackupHome();
         for (const BackupEntry& entry : ListBackups(where.folder, com)) {
             if (entry.parts.kind != BackupKind::BeforeRestore) {
                 path = entry.path;
