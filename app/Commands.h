@@ -31,6 +31,7 @@ enum CommandId : int {
     ID_FILE_IMPORT_CSV = 32802,
     ID_FILE_EXPORT_CSV = 32803,
     ID_PROGRAM_VERIFY = 32804,
+    ID_PROGRAM_SEVERAL = 32810,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -76,6 +77,8 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Export the channel table to a CSV file", {}};
     case ID_PROGRAM_VERIFY:
         return {"Compare the radio with the active data", {}};
+    case ID_PROGRAM_SEVERAL:
+        return {"Write the active data to several radios, or to radio after radio", {}};
     default:
         return {};
     }

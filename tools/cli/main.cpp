@@ -6,6 +6,7 @@
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
+#include "WatchVerb.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
     std::string writePath;
     std::vector<int> writePorts;
     bool writeVerify = false;
+    bool writeWatch = false;
+    bool writeNoBackup = false;
+    std::optional<std::string> writeLog;
     auto* cmdWrite = app.add_subcommand(
         "write", "Open a data file as Open does, then write it to the radio on the configured "
                  "port (Write to Radio). With several --port, write every radio at once and "
@@ -150,6 +154,23 @@ int main(int argc, char** argv) {
     cmdWrite->add_flag("--verify", writeVerify,
                        "read the radio back after the write and compare it with the file, as "
                        "verify does");
+    auto* watchFlag = cmdWrite->add_flag(
+        "--watch", writeWatch,
+        "keep going: write every radio that appears on the port (or on each --port): an adapter "
+        "plugged in, or a radio switched on that answers; once written, wait until it is pulled "
+        "out or falls silent before taking the next one there. One line per radio on standard "
+        "output and in the programming log; Ctrl+C between radios ends with a summary line "
+        "(exit 0 when every radio passed), during a transfer that radio fails");
+    cmdWrite
+        ->add_flag("--no-backup", writeNoBackup,
+                   "with --watch: write without reading each radio into the backup folder first")
+        ->needs(watchFlag);
+    cmdWrite
+        ->add_option("--log", writeLog,
+                     "with --watch: append the results to this CSV file instead of "
+                     "programming-log.csv in the data folder")
+        ->type_name("FILE")
+        ->needs(watchFlag);
 
     std::string verifyPath;
     std::optional<int> verifyPort;
@@ -202,7 +223,7 @@ int main(int argc, char** argv) {
                "Successful connection!! without an error,\non every port they were given.\n"
                "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
                "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
-               "kept.");
+               "kept. --watch appends to $XDG_DATA_HOME/merlin/programming-log.csv.");
 
     CLI11_PARSE(app, argc, argv);
 
@@ -223,6 +244,10 @@ int main(int argc, char** argv) {
     if (*cmdRead)
         status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                       : RunRead(readPath, OnePort(readPorts), readForce);
+    bool signalTaken = false;
+    if (*cmdWrite && writeWatch)
+        status = RunWriteWatch({writePath, writePorts, writeVerify, !writeNoBackup, writeLog},
+                               signalTaken);
     else if (*cmdWrite)
         status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
                                        : RunWrite(writePath, OnePort(writePorts), writeVerify);
@@ -230,7 +255,7 @@ int main(int argc, char** argv) {
         status = RunVerify(verifyPath, verifyPort);
     else if (*cmdSearch)
         status = RunSearch();
-    if (const int signo = interrupt.Signal(); signo != 0) {
+    if (const int signo = interrupt.Signal(); signo != 0 && !signalTaken) {
         std::cerr << "merlin-cli: stopped by " << SignalName(signo) << '\n';
         return 128 + signo;
     }
