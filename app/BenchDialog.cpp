@@ -174,7 +174,7 @@ void CBenchDialog::Start() {
     m_ended = m_passed = 0;
     m_portState.clear();
     m_bench = std::make_unique<CBench>(
-        m_plan, m_planFile.empty() ? std::string("(table, not saved)") : m_planFile, options,
+        m_plan, m_planFile.empty() ? std::string("(unsaved table)") : m_planFile, options,
         m_logInUse, [this](const BenchEvent& event) {
             QMetaObject::invokeMethod(
                 this, [this, event] { OnBenchEvent(event); }, Qt::QueuedConnection);
