@@ -8,6 +8,7 @@
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "link/LinkExchange.h"
+#include "link/WriteRecovery.h"
 #include "plan/Backups.h"
 #include "plan/CsvPlan.h"
 #include "plan/FileCommands.h"
@@ -88,8 +89,13 @@ void CKSView::OnProgramVerify() {
 }
 
 void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
-    if (outcome.end != TransferEnd::Completed)
+    if (outcome.end != TransferEnd::Completed) {
+        // After the transfer's own box: what the radio may hold now.
+        if (const std::string line = WriteRecoveryLine(outcome); !line.empty())
+            if (CMainFrame* frame = Frame())
+                frame->ShowNotice(Text(line));
         return;
+    }
     if (outcome.kind == TransferKind::Verify) {
         m_session.ShowVerifyResult();
         return;

@@ -7,6 +7,7 @@
 #include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
+#include "link/WriteRecovery.h"
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/PlanCompare.h"
@@ -97,21 +98,7 @@ struct CRadioRun {
     }
 };
 
-std::string ChannelRange(int first, int last) {
-    return ChannelName(first + 1) + (first == last ? "" : "\u2013" + ChannelName(last + 1));
-}
-
 } // namespace
-
-std::string MayHoldLine(int confirmed) {
-    if (confirmed <= 0)
-        return "Nothing was confirmed; the radio should be unchanged.";
-    if (confirmed >= kChannelCount)
-        return ChannelRange(0, kChannelCount - 1) + " were confirmed.";
-    return ChannelRange(0, confirmed - 1) + " were confirmed, " +
-           ChannelRange(confirmed, kChannelCount - 1) +
-           " were not: the radio may hold parts of two plans. Write again, or restore its backup.";
-}
 
 std::string ResultText(const RadioResult& r) {
     switch (r.end) {
@@ -134,11 +121,11 @@ RadioResult ProgramRadio(const CPlanDocument& source, int portIndex, const Bench
     run.plan = source;
     RadioResult result;
     bool stopped = false;
-    const auto stoppedResult = [&](int confirmed) {
+    const auto stoppedResult = [&](const std::optional<TransferOutcome>& write) {
         result.end = RadioResult::End::Stopped;
         result.text = "stopped during the transfer";
-        result.confirmed = confirmed;
-        result.mayHold = MayHoldLine(confirmed);
+        result.confirmed = write ? write->channels : 0;
+        result.mayHold = write ? WriteRecoveryLine(*write) : ConfirmedChannelsLine(0);
         return result;
     };
 
@@ -147,17 +134,17 @@ RadioResult ProgramRadio(const CPlanDocument& source, int portIndex, const Bench
         before.StartUpOptions();
         const auto read = run.Run([&] { run.exchange.OnVerifyWithRadio(before); }, stop, stopped);
         if (stopped)
-            return stoppedResult(0);
+            return stoppedResult(std::nullopt);
         if (!read || read->end != TransferEnd::Completed) {
             result.text = "the backup read failed (" + run.WhyNot(read, LinkText::kUploadComplete) +
                           "); the radio was not written";
-            result.mayHold = MayHoldLine(0);
+            result.mayHold = ConfirmedChannelsLine(0);
             return result;
         }
         const BackupResult backup = BackUpRead(before, portIndex + 1);
         if (!backup.Ok()) {
             result.text = BackupFailure(backup.problem) + "; the radio was not written";
-            result.mayHold = MayHoldLine(0);
+            result.mayHold = ConfirmedChannelsLine(0);
             return result;
         }
         result.backup = backup.path;
@@ -168,11 +155,11 @@ RadioResult ProgramRadio(const CPlanDocument& source, int portIndex, const Bench
     run.form.reportProgress = false;
     const int confirmed = write ? write->channels : 0;
     if (stopped)
-        return stoppedResult(confirmed);
+        return stoppedResult(write);
     result.confirmed = confirmed;
     if (!write || write->end != TransferEnd::Completed) {
         result.text = run.WhyNot(write, LinkText::kDownloadComplete);
-        result.mayHold = MayHoldLine(confirmed);
+        result.mayHold = write ? WriteRecoveryLine(*write) : std::string();
         return result;
     }
     if (!options.verify) {

@@ -40,9 +40,6 @@ struct RadioResult {
     bool Passed() const { return end == End::Written || end == End::Verified; }
 };
 
-// What a radio whose write ended after `confirmed` channels may now hold.
-std::string MayHoldLine(int confirmed);
-
 // The result's word for the log and the rows: "written", "written and verified", "differs",
 // "failed: …", "stopped: …".
 std::string ResultText(const RadioResult& result);

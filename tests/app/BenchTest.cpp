@@ -6,6 +6,7 @@
 
 #include "app/BenchDialog.h"
 #include "app/Commands.h"
+#include "link/WriteRecovery.h"
 #include "plan/ChannelTableLayout.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/TempDir.h"
@@ -129,7 +130,7 @@ TEST_F(AppFixture, BenchRowsShowProgressAndEveryEnd) {
     failed.result.end = RadioResult::End::Failed;
     failed.result.text = "Timeout Occur, Check Power State";
     failed.result.confirmed = 4;
-    failed.result.mayHold = MayHoldLine(4);
+    failed.result.mayHold = ConfirmedChannelsLine(4);
     bench.OnBenchEvent(failed);
     BenchEvent verified = Event(BenchEvent::Kind::Finished, 4, 2);
     verified.result.end = RadioResult::End::Verified;
@@ -150,7 +151,7 @@ TEST_F(AppFixture, BenchRowsShowProgressAndEveryEnd) {
               (QStringList{"failed: Timeout Occur, Check Power State", "written and verified",
                            "differs from the plan (not logged: /log.csv: Permission denied)"}));
     EXPECT_EQ(RowTexts(bench, CBenchDialog::kRowMayHold),
-              (QStringList{QString::fromStdString(MayHoldLine(4)), "the plan", ""}));
+              (QStringList{QString::fromStdString(ConfirmedChannelsLine(4)), "the plan", ""}));
     EXPECT_EQ(bench.Rows()->topLevelItem(2)->toolTip(CBenchDialog::kRowResult),
               QStringLiteral("P3 FREQUENCY 27.0000 (radio) 27.0050 (plan)"));
     EXPECT_EQ(bench.RowProgress(0)->value(), 4) << "a failed write stays where it stopped";

@@ -5,6 +5,8 @@
 set -u
 cli=$1
 sim=$2
+# The options of a write whose protocol a scenario tests, faults on its first exchange.
+WRITE_OPTIONS=
 root=$(mktemp -d)
 trap 'pkill -P $$ 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$root"' EXIT
 
@@ -165,6 +167,38 @@ wrong_check() {
     finish
 }
 
+# The line after a write's message names the channels the radio confirmed: a wrong check answer
+# to frame k (step 3+k) leaves k-1 confirmed; to the end marker (step 14), all ten.
+confirmed_line() { # confirmed count
+    case $1 in
+    0) echo 'Nothing was confirmed; the radio should be unchanged.' ;;
+    1) echo 'P0 was confirmed, P1–P9 were not: the radio may hold parts of two plans. Write again, or restore its backup.' ;;
+    9) echo 'P0–P8 were confirmed, P9 was not: the radio may hold parts of two plans. Write again, or restore its backup.' ;;
+    10) echo 'P0–P9 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.' ;;
+    *) echo "P0–P$(($1 - 1)) were confirmed, P$1–P9 were not: the radio may hold parts of two plans. Write again, or restore its backup." ;;
+    esac
+}
+broken_writes() {
+    begin broken_writes
+    for k in $(seq 1 11); do
+        start_sim --name "radio$k" --wrong-check $((3 + k))
+        check "a write broken at step $((3 + k)) ends with its message, then the channels confirmed" bash -c "
+            ! MERLIN_SERIAL_PORTS='$dir/radio$k' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err$k' &&
+            [ \"\$(tail -2 '$dir/err$k')\" = \"\$(printf 'Download CheckSum Value Error\n%s' \"\$1\")\" ] || { cat '$dir/err$k'; false; }" _ "$(confirmed_line $((k - 1)))"
+    done
+    start_sim --name hung --hangup 8
+    check "a radio that hangs up at frame 5 holds P0-P4 of the new plan and P5-P9 of its own, as the line says" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/hung' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err' &&
+        [ \"\$(tail -2 '$dir/err')\" = \"\$(printf 'Timeout Occur, Check Power State\n%s' \"\$1\")\" ] &&
+        MERLIN_SERIAL_PORTS='$dir/hung' '$cli' read --port 0 '$dir/after.mrl' 2>/dev/null &&
+        diff <('$cli' show '$dir/after.mrl' | head -10) <('$cli' show '$root/blank.mrl' | head -5; '$cli' show '$root/plan.mrl' | sed -n 6,10p) || { cat '$dir/err'; false; }" _ "$(confirmed_line 4)"
+    start_sim --name refusing --refuse 6
+    check "a radio that refuses frame 3 and falls silent leaves the time-out and P0-P1 confirmed" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/refusing' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err' &&
+        [ \"\$(tail -2 '$dir/err')\" = \"\$(printf 'Timeout Occur, Check Power State\n%s' \"\$1\")\" ] || { cat '$dir/err'; false; }" _ "$(confirmed_line 2)"
+    finish
+}
+
 # A radio that reports model byte 2, which the model list has no entry for: its tones go through
 # read, show and write as any radio's do.
 model_byte_2() {
@@ -244,7 +278,7 @@ two_radios_write_verify() {
 }
 
 for s in read_write_verify verify_differences write_then_verify unsaved_backup search refusals \
-    silent_radio wrong_check model_byte_2 decimal_ports two_radios_read two_radios_write \
+    silent_radio wrong_check broken_writes model_byte_2 decimal_ports two_radios_read two_radios_write \
     two_radios_write_verify; do
     run "$s"
 done

@@ -151,11 +151,39 @@ switched_off_and_on() {
     wait "$simpid" 2>/dev/null
 }
 
-cases=(three during power)
+# A radio that falls silent after five frames: its line tells the failure and what the radio may
+# now hold, the log has it with the channels confirmed, it is not written again while it stays,
+# and the summary counts it failed (exit 1). The probe is an exchange too: the fault acts on all.
+broken_write() {
+    begin broken
+    make_plan || { echo "FAILED: the plan could not be made"; return; }
+    "${as_user[@]}" "${user_env[@]}" "$sim" --link "$dir/radio" --late 9 --late-ms 4000 \
+        --fault-exchanges 0 >/dev/null &
+    simpid=$!
+    wait_for test -L "$dir/radio"
+    start "$cli" write "$dir/plan.mrl" --watch --no-backup --port 0 --log "$dir/log.csv"
+    wait_for grep -q 'failed' "$dir/out"
+    sleep 1.5
+    kill -s INT "$pid"
+    wait "$pid"
+    local status=$?
+    check "a broken write: exit 1 with the summary" bash -c \
+        "[ $status -eq 1 ] && [ \"\$(tail -n1 '$dir/out')\" = '1 radio, 0 passed, 1 failed' ]" || show
+    check "its line names the failure" \
+        grep -qx $'COM1\t'"$dir/radio"$'\t-\tfailed: Timeout Occur, Check Power State' "$dir/out"
+    check "and what the radio may now hold" grep -qx 'COM1: P0–P4 were confirmed, P5–P9 were not: the radio may hold parts of two plans. Write again, or restore its backup.' "$dir/err"
+    check "the log has the channels confirmed" \
+        grep -q ',COM1,,.*,"failed: Timeout Occur, Check Power State",5$' "$dir/log.csv" || show
+    kill "$simpid" 2>/dev/null
+    wait "$simpid" 2>/dev/null
+}
+
+cases=(three during power broken)
 set -m
 (three_radios) >"$root/three.log" 2>&1 &
 (during_transfer) >"$root/during.log" 2>&1 &
 (switched_off_and_on) >"$root/power.log" 2>&1 &
+(broken_write) >"$root/broken.log" 2>&1 &
 set +m
 wait
 for c in "${cases[@]}"; do

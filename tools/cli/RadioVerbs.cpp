@@ -9,6 +9,7 @@
 #include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
+#include "link/WriteRecovery.h"
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
@@ -239,6 +240,14 @@ void CCliForm::SelectCell(int row, int column) {
     header = header.substr(0, header.find_last_not_of(' ') + 1);
     PrintLine(prompt.label, "channel " + ChannelName(row) + ", " + std::string(header) + ": \"" +
                                 CellText(row, column) + "\"");
+}
+
+void CCliForm::OnTransferEnd(const TransferOutcome& outcome) {
+    CHeadlessForm::OnTransferEnd(outcome);
+    if (const std::string line = WriteRecoveryLine(outcome); !line.empty()) {
+        prompt.EndProgressLine();
+        PrintLine(prompt.label, line);
+    }
 }
 
 void CCliForm::SetProgressPos(int position) {
