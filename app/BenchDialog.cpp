@@ -70,15 +70,15 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     auto* portsLayout = new QVBoxLayout(portsBox);
     portsLayout->addWidget(m_ports);
 
-    m_backUp = new QCheckBox(QStringLiteral("Back up first"), this);
+    m_backUp = new QCheckBox(QStringLiteral("&Back up first"), this);
     m_backUp->setChecked(true);
     m_backUp->setToolTip(QStringLiteral("Read each radio into the backups folder before it is "
                                         "written; a radio that cannot be read is not written"));
-    m_verify = new QCheckBox(QStringLiteral("Verify"), this);
+    m_verify = new QCheckBox(QStringLiteral("&Verify"), this);
     m_verify->setChecked(true);
     m_verify->setToolTip(QStringLiteral("Read each radio back after the write and compare it "
                                         "with the plan"));
-    m_keepGoing = new QCheckBox(QStringLiteral("Keep going"), this);
+    m_keepGoing = new QCheckBox(QStringLiteral("&Keep going"), this);
     m_keepGoing->setToolTip(QStringLiteral(
         "Watch the ticked ports: write every radio that appears on one (an adapter plugged in, "
         "or a radio switched on), then wait until it is pulled out or switched off before "
@@ -103,9 +103,9 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     rowsLayout->addWidget(m_summary);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_start = buttons->addButton(QStringLiteral("Start"), QDialogButtonBox::ActionRole);
-    m_stop = buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::ActionRole);
-    m_openLog = buttons->addButton(QStringLiteral("Open Log"), QDialogButtonBox::ActionRole);
+    m_start = buttons->addButton(QStringLiteral("&Start"), QDialogButtonBox::ActionRole);
+    m_stop = buttons->addButton(QStringLiteral("S&top"), QDialogButtonBox::ActionRole);
+    m_openLog = buttons->addButton(QStringLiteral("Open &Log"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     connect(m_start, &QPushButton::clicked, this, &CBenchDialog::Start);
     connect(m_stop, &QPushButton::clicked, this, &CBenchDialog::Stop);
@@ -120,6 +120,9 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     layout->addWidget(rowsBox, 2);
     layout->addWidget(buttons);
     UpdateButtons();
+    m_ports->setFocus();
+    if (m_ports->topLevelItemCount() > 0)
+        m_ports->setCurrentItem(m_ports->topLevelItem(0));
     resize(std::max(sizeHint().width(), 820), std::max(sizeHint().height(), 560));
 }
 
