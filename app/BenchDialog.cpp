@@ -93,9 +93,17 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     m_rows = NewList(rowsBox, {QStringLiteral("#"), QStringLiteral("Port"),
                                QStringLiteral("Serial number"), QStringLiteral("Progress"),
                                QStringLiteral("Result"), QStringLiteral("The radio now holds")});
+    // Failures and what a radio holds are sentences: they wrap in columns of a set width
+    // rather than push the row out of sight.
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_rows->setUniformRowHeights(false);
+    m_rows->setWordWrap(true);
+    m_rows->setTextElideMode(Qt::ElideNone);
     m_rows->header()->setSectionResizeMode(kRowProgress, QHeaderView::Fixed);
-    m_rows->setColumnWidth(kRowProgress, fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
-    m_rows->header()->setStretchLastSection(true);
+    m_rows->setColumnWidth(kRowProgress, digit * 14);
+    m_rows->header()->setSectionResizeMode(kRowResult, QHeaderView::Interactive);
+    m_rows->setColumnWidth(kRowResult, digit * 36);
+    m_rows->header()->setSectionResizeMode(kRowMayHold, QHeaderView::Stretch);
     m_summary = new QLabel(this);
     m_summary->setTextFormat(Qt::PlainText);
     auto* rowsLayout = new QVBoxLayout(rowsBox);
@@ -123,7 +131,7 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     m_ports->setFocus();
     if (m_ports->topLevelItemCount() > 0)
         m_ports->setCurrentItem(m_ports->topLevelItem(0));
-    resize(std::max(sizeHint().width(), 820), std::max(sizeHint().height(), 560));
+    resize(std::max(sizeHint().width(), digit * 110), std::max(sizeHint().height(), digit * 70));
 }
 
 CBenchDialog::~CBenchDialog() {
@@ -224,6 +232,7 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         item->setText(kRowSerial, Utf8(e.serial));
         item->setText(kRowResult, QStringLiteral("writing"));
         auto* bar = new QProgressBar(m_rows);
+        bar->setMaximumHeight(bar->sizeHint().height());
         bar->setRange(0, 10);
         bar->setValue(0);
         bar->setFormat(QStringLiteral("%v/%m"));
@@ -263,12 +272,22 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         } else if (r.Passed()) {
             item->setText(kRowMayHold, QStringLiteral("the plan"));
         }
+        // At its end the bar counts what the radio confirmed, as the line beside it says.
         if (auto* bar = qobject_cast<QProgressBar*>(m_rows->itemWidget(item, kRowProgress)))
-            if (r.Passed())
-                bar->setValue(bar->maximum());
+            bar->setValue(r.Passed() ? bar->maximum() : std::min(r.confirmed, bar->maximum()));
         if (!r.Passed())
             for (int c = 0; c < kRowColumnCount; ++c)
                 item->setForeground(c, QColor(0xB0, 0, 0));
+        // The row as high as the lines its sentences wrap to in their columns.
+        int height = 0;
+        for (const int column : {int(kRowResult), int(kRowMayHold)}) {
+            const int width = std::max(1, m_rows->columnWidth(column) - 8);
+            height = std::max(height, m_rows->fontMetrics()
+                                          .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                        item->text(column))
+                                          .height());
+        }
+        item->setSizeHint(kRowResult, QSize(m_rows->columnWidth(kRowResult), height + 4));
         m_portState[e.port] =
             port + (m_watching ? QStringLiteral(": done; take the radio off") : QString());
         if (!m_watching && m_ended >= m_startedPorts)

@@ -130,6 +130,9 @@ TEST_F(AppFixture, BenchRowsShowProgressAndEveryEnd) {
     failed.result.end = RadioResult::End::Failed;
     failed.result.text = "Timeout Occur, Check Power State";
     failed.result.confirmed = 4;
+    progress.frame = 6; // sent, not all confirmed
+    bench.OnBenchEvent(progress);
+    EXPECT_EQ(bench.RowProgress(0)->value(), 6);
     failed.result.mayHold = ConfirmedChannelsLine(4);
     bench.OnBenchEvent(failed);
     BenchEvent verified = Event(BenchEvent::Kind::Finished, 4, 2);
@@ -154,7 +157,7 @@ TEST_F(AppFixture, BenchRowsShowProgressAndEveryEnd) {
               (QStringList{QString::fromStdString(ConfirmedChannelsLine(4)), "the plan", ""}));
     EXPECT_EQ(bench.Rows()->topLevelItem(2)->toolTip(CBenchDialog::kRowResult),
               QStringLiteral("P3 FREQUENCY 27.0000 (radio) 27.0050 (plan)"));
-    EXPECT_EQ(bench.RowProgress(0)->value(), 4) << "a failed write stays where it stopped";
+    EXPECT_EQ(bench.RowProgress(0)->value(), 4) << "a failed write shows what was confirmed";
     EXPECT_EQ(bench.RowProgress(1)->value(), 10);
     EXPECT_EQ(bench.Summary()->text(), QStringLiteral("3 radios, 1 passed, 2 failed"));
 }
