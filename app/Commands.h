@@ -31,6 +31,8 @@ enum CommandId : int {
     ID_FILE_IMPORT_CSV = 32802,
     ID_FILE_EXPORT_CSV = 32803,
     ID_PROGRAM_VERIFY = 32804,
+    ID_PROGRAM_BACKUP_FIRST = 32805,
+    ID_PROGRAM_RESTORE = 32806,
     ID_PROGRAM_SEVERAL = 32810,
 };
 
@@ -77,6 +79,10 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Export the channel table to a CSV file", {}};
     case ID_PROGRAM_VERIFY:
         return {"Compare the radio with the active data", {}};
+    case ID_PROGRAM_BACKUP_FIRST:
+        return {"Read the radio and keep a backup of it before every write", {}};
+    case ID_PROGRAM_RESTORE:
+        return {"Write a backup of this port's radio back to it", {}};
     case ID_PROGRAM_SEVERAL:
         return {"Write the active data to several radios, or to radio after radio", {}};
     default:

@@ -5,9 +5,11 @@
 // port commands.
 
 #include "app/PlanTableView.h"
+#include "app/ProgramSettings.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"
+#include "link/WriteSequence.h"
 #include "link/LinkForm.h"
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
@@ -60,6 +62,19 @@ public:
     void OnFileImportCsv();
     void OnFileExportCsv();
     void OnProgramVerify();
+    // Write to Radio: the radio backed up first when the setting says so; after a failed write,
+    // a question offers to write again.
+    void OnWriteToRadio();
+    // Program > Back Up Radio Before Write: the setting turned over and kept.
+    void OnToggleBackUpFirst();
+    bool BacksUpBeforeWrite() const { return m_settings.BackUpBeforeWrite(); }
+    // Program > Restore Backup to Radio...: the configured port's backups in a dialog; the one
+    // chosen is written after a question, with a backup of its own first.
+    void OnRestoreBackup();
+    // Writes a backup file to the configured port's radio; false with a message when it cannot
+    // be opened.
+    bool RestoreBackup(const std::string& path);
+    CProgramSettings& Settings() { return m_settings; }
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
@@ -162,6 +177,8 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
+    // Writes the plan in a sequence whose boxes and lines are the window's.
+    void StartWriteSequence(CPlanDocument& plan, WriteSequenceOptions options);
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -174,6 +191,9 @@ private:
 
     CKSDoc& m_doc;
     IPrompt& m_prompt;
+    CProgramSettings m_settings;
+    // A backup being written back.
+    CPlanDocument m_restorePlan;
     IFileDialogs& m_dialogs;
 
     CPlanDocument m_plan;

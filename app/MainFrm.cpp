@@ -89,6 +89,9 @@ void CMainFrame::BuildMenu() {
           {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
           {ID_PROGRAM_VERIFY, "Verify with Radio", {}},
           {0, nullptr, {}},
+          {ID_PROGRAM_BACKUP_FIRST, "Back Up Radio Before Write", {}},
+          {ID_PROGRAM_RESTORE, "Restore Backup to Radio...", {}},
+          {0, nullptr, {}},
           {ID_PROGRAM_SEVERAL, "Program Several Radios...", {}}}},
         {"Select Port",
          {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
@@ -112,6 +115,7 @@ void CMainFrame::BuildMenu() {
             m_menuActions[item.id] = action;
         }
     }
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -219,6 +223,11 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::SetView(CKSView* view) {
     m_view = view;
     setCentralWidget(view);
+    ShowBackUpFirst(view->BacksUpBeforeWrite());
+}
+
+void CMainFrame::ShowBackUpFirst(bool on) {
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setChecked(on);
 }
 
 CKSView* CMainFrame::View() const {

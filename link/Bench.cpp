@@ -8,6 +8,7 @@
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
 #include "link/WriteRecovery.h"
+#include "link/WriteSequence.h"
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/PlanCompare.h"
@@ -42,13 +43,14 @@ public:
         : CHeadlessForm(d), m_progress(onProgress) {}
     void SetProgressPos(int position) override {
         CHeadlessForm::SetProgressPos(position);
-        if (m_progress && reportProgress)
+        if (m_progress && isWriting && isWriting())
             m_progress(std::clamp(position, progressLow, progressHigh), progressHigh);
     }
     IPrompt& Prompt() override { return prompt; }
 
     CBenchPrompt prompt;
-    bool reportProgress = false;
+    // The bar follows the write's frames, not the reads around it.
+    std::function<bool()> isWriting;
 
 private:
     const std::function<void(int, int)>& m_progress;
@@ -65,39 +67,20 @@ struct CRadioRun {
 
     CRadioRun(int portIndex, const std::function<void(int, int)>& progress) : form(plan, progress) {
         exchange.SetComPort(portIndex);
+        form.isWriting = [this] {
+            return exchange.Snapshot().m_nLinkMode == CLinkExchange::kWriting;
+        };
     }
 
-    // Runs the transfer begun by start to its end: its outcome, or nothing when it did not
-    // start or was stopped.
-    std::optional<TransferOutcome> Run(const std::function<void()>& start, std::stop_token stop,
-                                       bool& stopped) {
-        form.outcomes.clear();
-        form.prompt.lastError.clear();
-        // Wakes the loop, which then sees the request.
-        const std::stop_callback wake(stop, [this] { loop.Post([] {}); });
-        start();
-        loop.RunUntil([&] { return !exchange.TransferActive() || stop.stop_requested(); },
-                      kTransferLimit);
-        if (stop.stop_requested()) {
-            exchange.EndForExit();
-            stopped = true;
-        } else if (exchange.TransferActive()) {
-            exchange.EndForExit();
-        }
-        if (form.outcomes.empty())
-            return std::nullopt;
-        return form.outcomes.front();
-    }
-
-    std::string WhyNot(const std::optional<TransferOutcome>& outcome, std::string_view done) {
+    // Why a transfer failed: the box that said so, else how it ended.
+    std::string WhyNot(TransferEnd end, std::string_view done) const {
         if (!form.prompt.lastError.empty())
             return form.prompt.lastError;
-        if (!outcome || outcome->end == TransferEnd::PortFailed)
+        if (end == TransferEnd::PortFailed)
             return "the transfer did not start";
         return "the transfer ended without " + std::string(done);
     }
 };
-
 } // namespace
 
 std::string ResultText(const RadioResult& r) {
@@ -119,74 +102,73 @@ RadioResult ProgramRadio(const CPlanDocument& source, int portIndex, const Bench
                          const std::function<void(int, int)>& progress, std::stop_token stop) {
     CRadioRun run(portIndex, progress);
     run.plan = source;
-    RadioResult result;
-    bool stopped = false;
-    const auto stoppedResult = [&](const std::optional<TransferOutcome>& write) {
-        result.end = RadioResult::End::Stopped;
-        result.text = "stopped during the transfer";
-        result.confirmed = write ? write->channels : 0;
-        result.mayHold = write ? WriteRecoveryLine(*write) : ConfirmedChannelsLine(0);
-        return result;
+    WriteSequenceOptions sequenceOptions;
+    sequenceOptions.backup = options.backUp;
+    sequenceOptions.verify = options.verify;
+    sequenceOptions.planName = "plan";
+    CWriteSequence sequence(run.exchange, run.plan, run.clock, sequenceOptions);
+    std::optional<TransferOutcome> write;
+    run.form.onTransferEnd = [&](const TransferOutcome& o) {
+        if (o.kind == TransferKind::Write)
+            write = o;
+        sequence.OnTransferEnd(o);
     };
+    // Wakes the loop, which then sees the request.
+    const std::stop_callback wake(stop, [&run] { run.loop.Post([] {}); });
+    sequence.Start();
+    run.loop.RunUntil(
+        [&] {
+            return (!sequence.Running() && !run.exchange.TransferActive()) || stop.stop_requested();
+        },
+        kTransferLimit * 3);
+    const bool stopped = stop.stop_requested();
+    if (stopped || run.exchange.TransferActive())
+        run.exchange.EndForExit();
+    sequence.Cancel();
+    run.form.onTransferEnd = nullptr;
 
-    if (options.backUp) {
-        CPlanDocument before;
-        before.StartUpOptions();
-        const auto read = run.Run([&] { run.exchange.OnVerifyWithRadio(before); }, stop, stopped);
-        if (stopped)
-            return stoppedResult(std::nullopt);
-        if (!read || read->end != TransferEnd::Completed) {
-            result.text = "the backup read failed (" + run.WhyNot(read, LinkText::kUploadComplete) +
-                          "); the radio was not written";
-            result.mayHold = ConfirmedChannelsLine(0);
-            return result;
-        }
-        const BackupResult backup = BackUpRead(before, portIndex + 1);
-        if (!backup.Ok()) {
-            result.text = BackupFailure(backup.problem) + "; the radio was not written";
-            result.mayHold = ConfirmedChannelsLine(0);
-            return result;
-        }
-        result.backup = backup.path;
-    }
-
-    run.form.reportProgress = true;
-    const auto write = run.Run([&] { run.exchange.OnWriteToRadio(); }, stop, stopped);
-    run.form.reportProgress = false;
-    const int confirmed = write ? write->channels : 0;
-    if (stopped)
-        return stoppedResult(write);
-    result.confirmed = confirmed;
-    if (!write || write->end != TransferEnd::Completed) {
-        result.text = run.WhyNot(write, LinkText::kDownloadComplete);
-        result.mayHold = write ? WriteRecoveryLine(*write) : std::string();
-        return result;
-    }
-    if (!options.verify) {
-        result.end = RadioResult::End::Written;
-        return result;
-    }
-    CPlanDocument back;
-    back.StartUpOptions();
-    const auto read = run.Run([&] { run.exchange.OnVerifyWithRadio(back); }, stop, stopped);
+    const WriteSequenceResult& r = sequence.Result();
+    RadioResult result;
+    result.backup = r.backupPath;
+    result.confirmed = write ? write->channels : 0;
     if (stopped) {
         result.end = RadioResult::End::Stopped;
-        result.text = "written, stopped before the read back";
+        result.text = write && write->end == TransferEnd::Completed
+                          ? "written, stopped before the read back"
+                          : "stopped during the transfer";
+        result.mayHold = write ? WriteRecoveryLine(*write) : ConfirmedChannelsLine(0);
         return result;
     }
-    if (!read || read->end != TransferEnd::Completed) {
-        result.text =
-            "written, but the read back failed: " + run.WhyNot(read, LinkText::kUploadComplete);
+    switch (r.end) {
+    case WriteSequenceEnd::Written:
+        result.end = RadioResult::End::Written;
         return result;
-    }
-    const auto differences = ComparePlans({back, "radio"}, {source, "plan"});
-    if (!differences.empty()) {
+    case WriteSequenceEnd::Verified:
+        result.end = RadioResult::End::Verified;
+        return result;
+    case WriteSequenceEnd::Differs:
         result.end = RadioResult::End::Differs;
-        for (const auto& line : differences)
+        for (const auto& line : r.attempts.back().differences)
             result.text += (result.text.empty() ? "" : "\n") + line;
         return result;
+    case WriteSequenceEnd::NotStarted:
+        result.text = "the radio was not written: " +
+                      (r.problem.empty() ? std::string("the write did not start") : r.problem);
+        if (r.backupReadEnd != TransferEnd::Completed && !run.form.prompt.lastError.empty())
+            result.text += " (" + run.form.prompt.lastError + ")";
+        result.mayHold = ConfirmedChannelsLine(0);
+        return result;
+    case WriteSequenceEnd::Failed:
+        break;
     }
-    result.end = RadioResult::End::Verified;
+    const WriteAttempt& last = r.attempts.back();
+    if (!last.Written()) {
+        result.text = run.WhyNot(last.write.end, LinkText::kDownloadComplete);
+        result.mayHold = WriteRecoveryLine(last.write);
+    } else {
+        result.text = "written, but the read back failed: " +
+                      run.WhyNot(last.readBackEnd, LinkText::kUploadComplete);
+    }
     return result;
 }
 

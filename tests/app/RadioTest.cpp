@@ -118,6 +118,8 @@ TEST_F(SimulatedRadioFixture, AWriteStaysInTheRadio) {
 // A write the radio broke off: after its box, the status bar names what the radio confirmed.
 TEST_F(SimulatedRadioFixture, ABrokenWriteNamesTheConfirmedChannelsInTheStatusBar) {
     radio.SwitchOn({.wrongCheck = 3 + 4});
+    frame->OnCommand(ID_PROGRAM_BACKUP_FIRST); // the fault is the first exchange's: the write's
+    prompt.QueueAnswer(PromptAnswer::No);
     Activate();
     QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
     ASSERT_TRUE(RunLinkUntilMessage("Download CheckSum Value Error"));

@@ -72,7 +72,7 @@ three_radios() {
         >/dev/null &
     simpid=$!
     start "$cli" write "$dir/plan.mrl" --watch --verify --port 0 --log "$dir/log.csv"
-    wait_for grep -qx 'pulled 3' "$dir/events"
+    wait_for grep -sqx 'pulled 3' "$dir/events"
     sleep 1.5 # long enough for a fourth write, were one to start
     kill -s INT "$pid"
     wait "$pid"
@@ -134,7 +134,7 @@ switched_off_and_on() {
     simpid=$!
     wait_for test -L "$dir/radio"
     start "$cli" write "$dir/plan.mrl" --watch --no-backup --port 0 --log "$dir/log.csv"
-    wait_for grep -qx 'written 1' "$dir/events"
+    wait_for grep -sqx 'written 1' "$dir/events"
     sleep 2 # still there and answering: not written again
     kill -s USR2 "$simpid"
     wait_for grep -q 'the radio has gone' "$dir/err"

@@ -141,19 +141,48 @@ int main(int argc, char** argv) {
 
     std::string writePath;
     std::vector<int> writePorts;
-    bool writeVerify = false;
-    bool writeWatch = false;
+    WriteVerbOptions writeOptions;
     bool writeNoBackup = false;
+    bool writeWatch = false;
     std::optional<std::string> writeLog;
     auto* cmdWrite = app.add_subcommand(
-        "write", "Open a data file as Open does, then write it to the radio on the configured "
-                 "port (Write to Radio). With several --port, write every radio at once and "
-                 "print one result line per port");
+        "write", "Open a data file as Open does, read the radio on the configured port and keep "
+                 "what it holds in the backup folder (YYYYMMDD-HHMMSS-COMn-before-write.mrl), then "
+                 "write the file to it (Write to Radio); a radio that cannot be read, or whose "
+                 "backup cannot be saved, is not written. With several --port, do so for every "
+                 "radio at once and print one result line per port");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
     AddPortsOption(*cmdWrite, writePorts);
-    cmdWrite->add_flag("--verify", writeVerify,
+    cmdWrite->add_flag("--verify", writeOptions.verify,
                        "read the radio back after the write and compare it with the file, as "
                        "verify does");
+    cmdWrite->add_flag("--no-backup", writeNoBackup,
+                       "write without reading the radio first and keeping its backup");
+    cmdWrite
+        ->add_option("--retry", writeOptions.retries,
+                     "read the radio back after each write and, after a failed write or a "
+                     "difference, write again, at most N more times (one line per attempt on "
+                     "standard error); exit 0 only when the radio matches the file, 2 when the "
+                     "last attempt still differs, 1 when it failed")
+        ->check(kDecimal)
+        ->check(CLI::Range(0, 100))
+        ->type_name("N");
+
+    std::optional<std::string> restorePath;
+    std::optional<int> restorePort;
+    WriteVerbOptions restoreOptions;
+    bool restoreNoBackup = false;
+    auto* cmdRestore = app.add_subcommand(
+        "restore", "Write a backup back to the radio on the configured port: BACKUP, or else the "
+                   "newest backup of that port taken by a read or before a write (not one a "
+                   "restore took). What the radio holds is backed up first, as "
+                   "YYYYMMDD-HHMMSS-COMn-before-restore.mrl");
+    cmdRestore->add_option("BACKUP", restorePath, "backup (or any data file) to write");
+    AddPortOption(*cmdRestore, restorePort);
+    cmdRestore->add_flag("--verify", restoreOptions.verify,
+                         "read the radio back after the write and compare it with the backup");
+    cmdRestore->add_flag("--no-backup", restoreNoBackup,
+                         "write without reading the radio first and keeping its backup");
     auto* watchFlag = cmdWrite->add_flag(
         "--watch", writeWatch,
         "keep going: write every radio that appears on the port (or on each --port): an adapter "
@@ -161,10 +190,6 @@ int main(int argc, char** argv) {
         "out or falls silent before taking the next one there. One line per radio on standard "
         "output and in the programming log; Ctrl+C between radios ends with a summary line "
         "(exit 0 when every radio passed), during a transfer that radio fails");
-    cmdWrite
-        ->add_flag("--no-backup", writeNoBackup,
-                   "with --watch: write without reading each radio into the backup folder first")
-        ->needs(watchFlag);
     cmdWrite
         ->add_option("--log", writeLog,
                      "with --watch: append the results to this CSV file instead of "
@@ -222,8 +247,10 @@ int main(int argc, char** argv) {
                "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
                "Successful connection!! without an error,\non every port they were given.\n"
                "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
-               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
-               "kept. --watch appends to $XDG_DATA_HOME/merlin/programming-log.csv.");
+               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl, and the radio's plan "
+               "before each write as\nYYYYMMDD-HHMMSS-COMn-before-write.mrl; the newest 200 of "
+               "all kinds are kept.\nwrite --watch appends to "
+               "$XDG_DATA_HOME/merlin/programming-log.csv.");
 
     CLI11_PARSE(app, argc, argv);
 
@@ -241,17 +268,21 @@ int main(int argc, char** argv) {
     // The radio verbs hold a port: a signal ends them the way that lets it go.
     const CCliInterrupt interrupt;
     int status = 1;
+    bool signalTaken = false;
     if (*cmdRead)
         status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                       : RunRead(readPath, OnePort(readPorts), readForce);
-    bool signalTaken = false;
-    if (*cmdWrite && writeWatch)
-        status = RunWriteWatch({writePath, writePorts, writeVerify, !writeNoBackup, writeLog},
-                               signalTaken);
-    else if (*cmdWrite)
-        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
-                                       : RunWrite(writePath, OnePort(writePorts), writeVerify);
-    else if (*cmdVerify)
+    else if (*cmdWrite && writeWatch)
+        status = RunWriteWatch(
+            {writePath, writePorts, writeOptions.verify, !writeNoBackup, writeLog}, signalTaken);
+    else if (*cmdWrite) {
+        writeOptions.backup = !writeNoBackup;
+        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeOptions)
+                                       : RunWrite(writePath, OnePort(writePorts), writeOptions);
+    } else if (*cmdRestore) {
+        restoreOptions.backup = !restoreNoBackup;
+        status = RunRestore(restorePath, restorePort, restoreOptions);
+    } else if (*cmdVerify)
         status = RunVerify(verifyPath, verifyPort);
     else if (*cmdSearch)
         status = RunSearch();
