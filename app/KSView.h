@@ -9,8 +9,8 @@
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"
-#include "link/WriteSequence.h"
 #include "link/LinkForm.h"
+#include "link/WriteSequence.h"
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
