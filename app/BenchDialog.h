@@ -41,7 +41,8 @@ public:
         kRowColumnCount
     };
 
-    // The plan is copied when Start is pressed. planFile names it (empty: not saved yet).
+    // The plan is copied as it is now (the panel blocks the window). planFile names it (empty:
+    // not saved yet).
     CBenchDialog(const CPlanDocument& plan, std::string planFile, std::vector<PortEntry> ports,
                  IPrompt& prompt, QWidget* parent = nullptr);
     ~CBenchDialog() override;
