@@ -35,6 +35,7 @@ enum CommandId : int {
     ID_FILE_COMPARE = 32830,
     ID_PROGRAM_BACKUP_FIRST = 32805,
     ID_PROGRAM_RESTORE = 32806,
+    ID_PROGRAM_SEVERAL = 32810,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -88,6 +89,8 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Read the radio and keep a backup of it before every write", {}};
     case ID_PROGRAM_RESTORE:
         return {"Write a backup of this port's radio back to it", {}};
+    case ID_PROGRAM_SEVERAL:
+        return {"Write the active data to several radios, or to radio after radio", {}};
     default:
         return {};
     }

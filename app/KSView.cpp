@@ -231,6 +231,9 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
         return true;
+    case ID_PROGRAM_SEVERAL:
+        OnProgramSeveral();
+        return true;
     case ID_PORT_AUTO_SEARCH:
         m_pLink->OnAutoSearch();
         return true;

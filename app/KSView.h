@@ -14,6 +14,7 @@
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +25,7 @@ class QProgressBar;
 
 namespace merlin {
 
+class CBenchDialog;
 class CCompareMarks;
 class CGridCtrl;
 class CKSDoc;
@@ -84,6 +86,12 @@ public:
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
     void OnChoosePort();
+    // Program > Program Several Radios...: the bench, on the plan as the table holds it now. The
+    // form lets its port go while the bench is open (the bench may need it) and opens it again
+    // after.
+    void OnProgramSeveral();
+    // The bench while it is open.
+    CBenchDialog* Bench() const;
     // The main window is about to close: false when the user keeps it open.
     bool OnClose();
     // The program ends on a signal: a transfer, search or verify ends where it stands, without a
@@ -220,6 +228,7 @@ private:
     // Shown, and waiting for the first paint to open the start-up file and the port.
     bool m_bStartPending = false;
     std::string m_strStartFile;
+    QPointer<QWidget> m_bench;
 
     CFontStatic* m_stcChannel = nullptr;    // 1034
     CFontStatic* m_stcStatus = nullptr;     // 1012

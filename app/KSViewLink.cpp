@@ -1,6 +1,7 @@
 // The form as the radio link sees it: the P Key and model lists, the progress bar, the adjust
 // values, the status line and the port pane.
 
+#include "app/BenchDialog.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
 #include "app/LinkSession.h"
@@ -59,6 +60,31 @@ void CKSView::OnChoosePort() {
         },
         Qt::SingleShotConnection);
     dialog->open();
+}
+
+void CKSView::OnProgramSeveral() {
+    const bool wasOpen = m_pLink->PortOpen();
+    if (!m_pLink->CommandMayStart(CLinkExchange::kTakesControls | CLinkExchange::kStopsSearch |
+                                  CLinkExchange::kCommitsOpenEdit))
+        return;
+    m_pLink->EndLinkExchange();
+    m_session.ForgetPortDevice();
+    auto* dialog = new CBenchDialog(m_plan, m_plan.m_FileName, ListPorts(), m_prompt, Frame());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    m_bench = dialog;
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, wasOpen] {
+            if (wasOpen)
+                m_pLink->OpenLinkPort();
+        },
+        Qt::SingleShotConnection);
+    dialog->open();
+}
+
+CBenchDialog* CKSView::Bench() const {
+    return qobject_cast<CBenchDialog*>(m_bench.data());
 }
 
 void CKSView::ReportProblem(std::string_view text) {

@@ -39,9 +39,7 @@ CPortDialog::CPortDialog(std::vector<PortEntry> ports, int current, QWidget* par
     QTreeWidgetItem* selected = nullptr;
     for (const PortEntry& port : m_ports) {
         const PortDevice& d = port.device;
-        std::string adapter = d.maker;
-        if (!d.product.empty())
-            adapter += (adapter.empty() ? "" : " ") + d.product;
+        const std::string adapter = AdapterName(d);
         auto* item = new QTreeWidgetItem(m_list, {Utf8(ComName(port.index)), Utf8(port.path),
                                                   Utf8(PortStateText(port)), Utf8(adapter),
                                                   Utf8(d.serial), Utf8(d.byId)});
