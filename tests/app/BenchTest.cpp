@@ -71,12 +71,13 @@ BenchEvent Event(BenchEvent::Kind kind, int port, int radio) {
 
 TEST_F(AppFixture, BenchListsThePortsAndStartsOnlyWithOneTicked) {
     PortEntry missing{0, "/dev/ttyUSB0", PortState::Missing, ENOENT, {}, {}};
-    PortEntry usb{1,
-                  "/dev/ttyUSB1",
-                  PortState::Opens,
-                  0,
-                  PortDevice{true, "Serialcraft", "USB Serial Cable", "SC0042X7", "by-id"},
-                  {}};
+    PortEntry usb{
+        1,
+        "/dev/ttyUSB1",
+        PortState::Opens,
+        0,
+        PortDevice{true, "Serialcraft", "USB Serial Cable", "SC0042X7", "by-id", "0403", "6001"},
+        {}};
     CBenchDialog bench(view->Plan(), "/plans/shop.mrl", {missing, usb}, prompt, frame);
     bench.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bench));
