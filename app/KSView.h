@@ -27,6 +27,7 @@ class CKSDoc;
 class CLinkExchange;
 class CLinkSession;
 class CMainFrame;
+class CPlanUndo;
 class IFileDialogs;
 struct FileDialogSpec;
 
@@ -57,6 +58,13 @@ public:
     void OnFileOpenBackup();
     void OnFileImportCsv();
     void OnFileExportCsv();
+    // File > Recent Files: the plan opened as Open opens it; a file no longer there leaves the
+    // list with a message.
+    void OnFileOpenRecent(const QString& path);
+    void OnEditUndo();
+    void OnEditRedo();
+    // An Edit command would act now.
+    bool CanDo(int id) const;
     void OnProgramVerify();
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
@@ -90,6 +98,7 @@ public:
 
     // What the form shows, for the window and for tests.
     const CPlanDocument& Plan() const { return m_plan; }
+    const CPlanUndo& History() const { return *m_undo; }
     // The four check boxes that are the form's own (1113, 1114, 1112, 1115) and the serial
     // number: neither saved nor sent.
     const std::array<bool, 4>& FormChecks() const { return m_formChecks; }
@@ -154,6 +163,10 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
+    // After an undo or redo: the plan is unsaved unless it is back where it was saved or read.
+    void AfterHistoryMove();
+    void NoteRecentFile(const std::string& path);
+    void ShowNotice(const std::string& text, const std::string& path);
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -172,6 +185,7 @@ private:
     // The channel table's view of the document; the grid paints what it is given.
     CPlanTableView m_table{m_plan};
     int m_nPlanListener = 0;
+    std::unique_ptr<CPlanUndo> m_undo;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;
     std::unique_ptr<CGridCtrl> m_pGrid;
