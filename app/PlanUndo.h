@@ -1,8 +1,9 @@
 #pragma once
 // Undo and redo of the plan document, built from its change notices. The notices of one user
 // action (those before the next input or the event loop's next turn) make one step, so a paste
-// of many cells, an import or a read is undone at once. A whole replacement carries no old values, so the recorder keeps the plan as the notices
-// last left it and takes the values before and after such a change as copies of the document.
+// of many cells, an import or a read is undone at once. A whole replacement carries no old values,
+// so the recorder keeps the plan as the notices last left it and takes the values before and after
+// such a change as copies of the document.
 
 #include "plan/PlanDocument.h"
 
