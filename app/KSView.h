@@ -32,6 +32,7 @@ class CKSDoc;
 class CLinkExchange;
 class CLinkSession;
 class CMainFrame;
+class CPlanUndo;
 class IFileDialogs;
 struct FileDialogSpec;
 
@@ -65,6 +66,13 @@ public:
     // The channel sheet: previewed, then printed; or written as a PDF.
     void OnFilePrint();
     void OnFileExportPdf();
+    // File > Recent Files: the plan opened as Open opens it; a file no longer there leaves the
+    // list with a message.
+    void OnFileOpenRecent(const QString& path);
+    void OnEditUndo();
+    void OnEditRedo();
+    // An Edit command would act now.
+    bool CanDo(int id) const;
     void OnProgramVerify();
     // The document against a chosen data file: the differences in a list, and the table's
     // cells that differ marked until the document next changes.
@@ -120,6 +128,7 @@ public:
 
     // What the form shows, for the window and for tests.
     const CPlanDocument& Plan() const { return m_plan; }
+    const CPlanUndo& History() const { return *m_undo; }
     // The four check boxes that are the form's own (1113, 1114, 1112, 1115) and the serial
     // number: neither saved nor sent.
     const std::array<bool, 4>& FormChecks() const { return m_formChecks; }
@@ -186,6 +195,10 @@ private:
     void OpenPlanFrom(const FileDialogSpec& dialog);
     // Writes the plan in a sequence whose boxes and lines are the window's.
     void StartWriteSequence(CPlanDocument& plan, WriteSequenceOptions options);
+    // After an undo or redo: the plan is unsaved unless it is back where it was saved or read.
+    void AfterHistoryMove();
+    void NoteRecentFile(const std::string& path);
+    void ShowNotice(const std::string& text, const std::string& path);
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -209,6 +222,7 @@ private:
     // After the document, so that it stops listening to it first.
     std::shared_ptr<CCompareMarks> m_compareMarks;
     int m_nPlanListener = 0;
+    std::unique_ptr<CPlanUndo> m_undo;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;
     std::unique_ptr<CGridCtrl> m_pGrid;

@@ -4,6 +4,8 @@
 #include "app/KSDoc.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/MainFrm.h"
+#include "app/PlanUndo.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"
@@ -302,12 +304,15 @@ void CKSView::SetTransferLock(bool locked) {
     if (!m_pGrid)
         return;
     if (locked && !m_pGrid->m_bTransferLock) {
+        m_undo->EndStep();
         m_nPKeyAtLock = m_plan.Options().selection[kPKeyOption];
         // The user answered Yes to going on with an edit unfinished: what was typed is kept,
         // checked as at any end of an edit, before the table locks (a write sends it).
         m_pGrid->EndEditing();
     }
     m_pGrid->SetTransferLock(locked);
+    if (CMainFrame* frame = Frame())
+        frame->UpdateEditCommands();
 }
 
 void CKSView::SetFixedColumnCount(int count) {

@@ -3,9 +3,12 @@
 #include "app/Commands.h"
 #include "app/KS.h"
 #include "app/KSView.h"
+#include "app/ProgramSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,6 +29,26 @@ QIcon ToolbarIcon(const char* themeName, const char* image) {
         QString::fromLatin1(themeName),
         QIcon(QStringLiteral(":/merlin/toolbar-%1.xpm").arg(QLatin1String(image))));
 }
+
+// The keys of commands that the accelerators or the channel table handle: their menu items
+// only show them.
+bool KeyHandledElsewhere(int id) {
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR:
+    case ID_EDIT_SELECT_ALL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr int kRecentFilesMenu = -1;
 
 constexpr int kPortPaneWidth = 200;
 constexpr QSize kButtonSize(42, 38);
@@ -66,7 +89,7 @@ QAction* CMainFrame::NewCommand(int id, const QString& text, QObject* owner) {
 
 void CMainFrame::BuildMenu() {
     struct Item {
-        int id; // 0: separator
+        int id; // 0: separator, kRecentFilesMenu: the recent files
         const char* text;
         QKeySequence key;
     };
@@ -76,7 +99,8 @@ void CMainFrame::BuildMenu() {
     };
     const std::vector<Menu> menus = {
         {"&File",
-         {{ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+         {{ID_FILE_NEW, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
           {ID_FILE_OPEN_BACKUP, "Open Backup...", {}},
           {ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
           {0, nullptr, {}},
@@ -86,7 +110,19 @@ void CMainFrame::BuildMenu() {
           {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
           {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
+          {kRecentFilesMenu, "Recent &Files", {}},
+          {0, nullptr, {}},
           {ID_APP_EXIT, "E&xit", {}}}},
+        {"&Edit",
+         {{ID_EDIT_UNDO, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          {ID_EDIT_REDO, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+          {0, nullptr, {}},
+          {ID_EDIT_CUT, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {ID_EDIT_COPY, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {ID_EDIT_PASTE, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+          {ID_EDIT_CLEAR, "&Delete", QKeySequence(Qt::Key_Delete)},
+          {0, nullptr, {}},
+          {ID_EDIT_SELECT_ALL, "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A)}}},
         {"Pr&ogram",
          {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
           {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
@@ -105,14 +141,24 @@ void CMainFrame::BuildMenu() {
     };
     for (const Menu& m : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        if (m.items.front().id == ID_EDIT_UNDO)
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditCommands);
         for (const Item& item : m.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
+            if (item.id == kRecentFilesMenu) {
+                m_recentMenu = menu->addMenu(QString::fromLatin1(item.text));
+                m_recentMenu->menuAction()->setStatusTip(Text(kRecentFilesPrompt));
+                RefreshRecentFiles();
+                continue;
+            }
             QAction* action = NewCommand(item.id, QString::fromLatin1(item.text), menu);
             action->setShortcut(item.key);
-            action->setShortcutContext(Qt::WindowShortcut);
+            // A key the window or the table already takes would be ambiguous here.
+            action->setShortcutContext(KeyHandledElsewhere(item.id) ? Qt::WidgetShortcut
+                                                                    : Qt::WindowShortcut);
             action->setStatusTip(Text(CommandStringOf(item.id).prompt));
             menu->addAction(action);
             m_menuActions[item.id] = action;
@@ -184,6 +230,8 @@ void CMainFrame::BuildAccelerators() {
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_REDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
         {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
@@ -260,7 +308,7 @@ QString CMainFrame::PortPaneToolTip() const {
     return m_portPane->toolTip();
 }
 
-void CMainFrame::ShowNotice(const QString& text) {
+void CMainFrame::ShowNotice(const QString& text, const QString& toolTip) {
     QStatusBar* bar = statusBar();
     int room = bar->width();
     for (const QLabel* pane : m_lockPanes)
@@ -268,7 +316,7 @@ void CMainFrame::ShowNotice(const QString& text) {
     // The panes' margins and the size grip.
     room -= m_portPane->width() + 6 * bar->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     m_noticeShown = room > 0 ? bar->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text;
-    bar->setToolTip(text);
+    bar->setToolTip(toolTip.isEmpty() ? text : toolTip);
     bar->showMessage(m_noticeShown);
 }
 
@@ -283,6 +331,66 @@ QString CMainFrame::MessagePaneText() const {
 
 std::array<QString, 3> CMainFrame::LockPaneTexts() const {
     return {m_lockPanes[0]->text(), m_lockPanes[1]->text(), m_lockPanes[2]->text()};
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+QString CMainFrame::ShownTitle() const {
+    QString title = windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    m_app.Settings().AddRecentFile(path);
+    KeepSettings();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& path) {
+    m_app.Settings().RemoveRecentFile(path);
+    KeepSettings();
+}
+
+void CMainFrame::KeepSettings() {
+    RefreshRecentFiles();
+    const QString problem = m_app.Settings().Sync();
+    if (!problem.isEmpty())
+        ShowNotice(problem);
+}
+
+void CMainFrame::RefreshRecentFiles() {
+    if (m_recentMenu == nullptr)
+        return;
+    m_recentMenu->clear();
+    const QStringList paths = m_app.Settings().RecentFiles();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // Two plans of one name are told apart by their folders.
+        const QString shown =
+            names.count(names[i]) > 1 ? QDir::toNativeSeparators(paths[i]) : names[i];
+        QString text = QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        text = QStringLiteral("&%1 %2").arg(i + 1).arg(text);
+        QAction* action = m_recentMenu->addAction(text);
+        action->setStatusTip(QDir::toNativeSeparators(paths[i]));
+        action->setData(paths[i]);
+        connect(action, &QAction::triggered, this, [this, path = paths[i]] {
+            if (m_view)
+                m_view->OnFileOpenRecent(path);
+        });
+    }
+    m_recentMenu->setEnabled(!paths.isEmpty());
+}
+
+void CMainFrame::UpdateEditCommands() {
+    const int commands[] = {ID_EDIT_UNDO,  ID_EDIT_REDO,  ID_EDIT_CUT,       ID_EDIT_COPY,
+                            ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_EDIT_SELECT_ALL};
+    for (const int id : commands)
+        if (QAction* action = MenuAction(id))
+            action->setEnabled(m_view && m_view->CanDo(id));
 }
 
 QAction* CMainFrame::MenuAction(int id) const {
