@@ -7,6 +7,7 @@
 #include "app/KSViewTexts.h"
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
+#include "app/Translation.h"
 #include "link/LinkExchange.h"
 #include "plan/Backups.h"
 #include "plan/CsvPlan.h"
@@ -104,7 +105,7 @@ void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
         return;
     }
     if (CMainFrame* frame = Frame())
-        frame->ShowNotice(Text(std::string(FormText::kBackupSaved) + backup.path));
+        frame->ShowNotice(UiText::Message(std::string(FormText::kBackupSaved) + backup.path));
 }
 
 } // namespace merlin

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/KS.h"
 #include "app/KSView.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,8 +18,9 @@
 namespace merlin {
 
 namespace {
+// A text of the menu, the toolbar or the status bar in the user's language.
 QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return UiText::Tr("MainWindow", s);
 }
 
 QIcon ToolbarIcon(const char* themeName, const char* image) {
@@ -75,34 +77,39 @@ void CMainFrame::BuildMenu() {
         std::vector<Item> items;
     };
     const std::vector<Menu> menus = {
-        {"&File",
-         {{ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-          {ID_FILE_OPEN_BACKUP, "Open Backup...", {}},
-          {ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&File"),
+         {{ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "&Open..."),
+           QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {ID_FILE_OPEN_BACKUP, QT_TRANSLATE_NOOP("MainWindow", "Open Backup..."), {}},
+          {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "&Save"),
+           QKeySequence(Qt::CTRL | Qt::Key_S)},
           {0, nullptr, {}},
-          {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
-          {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
+          {ID_FILE_IMPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Import CSV..."), {}},
+          {ID_FILE_EXPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Export CSV..."), {}},
           {0, nullptr, {}},
-          {ID_APP_EXIT, "E&xit", {}}}},
-        {"Pr&ogram",
-         {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
-          {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, "Verify with Radio", {}}}},
-        {"Select Port",
-         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
-          {ID_PORT_AUTO_STOP, "Auto Stop", {}},
+          {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Pr&ogram"),
+         {{ID_PROGRAM_READ, QT_TRANSLATE_NOOP("MainWindow", "&Read from Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_R)},
+          {ID_PROGRAM_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Write to Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_W)},
+          {ID_PROGRAM_VERIFY, QT_TRANSLATE_NOOP("MainWindow", "Verify with Radio"), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Select Port"),
+         {{ID_PORT_AUTO_SEARCH, QT_TRANSLATE_NOOP("MainWindow", "Auto Search"), {}},
+          {ID_PORT_AUTO_STOP, QT_TRANSLATE_NOOP("MainWindow", "Auto Stop"), {}},
           {0, nullptr, {}},
-          {ID_PORT_CHOOSE, "Choose Port...", {}}}},
-        {"&Help", {{ID_APP_ABOUT, "&About Norvale...", {}}}},
+          {ID_PORT_CHOOSE, QT_TRANSLATE_NOOP("MainWindow", "Choose Port..."), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Help"),
+         {{ID_APP_ABOUT, QT_TRANSLATE_NOOP("MainWindow", "&About Norvale..."), {}}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        QMenu* menu = menuBar()->addMenu(Text(m.title));
         for (const Item& item : m.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = NewCommand(item.id, QString::fromLatin1(item.text), menu);
+            QAction* action = NewCommand(item.id, Text(item.text), menu);
             action->setShortcut(item.key);
             action->setShortcutContext(Qt::WindowShortcut);
             action->setStatusTip(Text(CommandStringOf(item.id).prompt));
@@ -120,18 +127,18 @@ void CMainFrame::BuildToolBar() {
         const char* image;
     };
     const Button buttons[] = {
-        {ID_FILE_NEW, "New File", "document-new", "new"},
-        {ID_FILE_OPEN, "Open File", "document-open", "open"},
-        {ID_FILE_SAVE, "Save File", "document-save", "save"},
+        {ID_FILE_NEW, QT_TRANSLATE_NOOP("MainWindow", "New File"), "document-new", "new"},
+        {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "Open File"), "document-open", "open"},
+        {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "Save File"), "document-save", "save"},
         {0, nullptr, nullptr, nullptr},
-        {ID_FILE_PRINT, "Print", "document-print", "print"},
+        {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "Print"), "document-print", "print"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_READ, "Uplaod", "go-up", "upload"},
-        {ID_TOOLBAR_WRITE, "Download", "go-down", "download"},
+        {ID_TOOLBAR_READ, QT_TRANSLATE_NOOP("MainWindow", "Uplaod"), "go-up", "upload"},
+        {ID_TOOLBAR_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Download"), "go-down", "download"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_EXIT, "Exit", "application-exit", "exit"},
+        {ID_TOOLBAR_EXIT, QT_TRANSLATE_NOOP("MainWindow", "Exit"), "application-exit", "exit"},
     };
-    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar = addToolBar(Text(QT_TRANSLATE_NOOP("MainWindow", "Standard")));
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -143,7 +150,7 @@ void CMainFrame::BuildToolBar() {
             m_toolBar->addSeparator();
             continue;
         }
-        QAction* action = NewCommand(b.id, QString::fromLatin1(b.text), m_toolBar);
+        QAction* action = NewCommand(b.id, Text(b.text), m_toolBar);
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));

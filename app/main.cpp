@@ -4,6 +4,7 @@
 #include "app/DisplayCheck.h"
 #include "app/KS.h"
 #include "app/MainFrm.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     merlin::CDisplayCheck display(argc, argv);
     QApplication app(display.Argc(), display.Argv());
     display.Started();
+    const merlin::CUiTranslation translation(merlin::UiLanguage());
     const auto files = FileArguments(QApplication::arguments().mid(1));
     if (!files) {
         std::fputs("Try 'merlin --help'.\n", stderr);
