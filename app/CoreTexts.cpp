@@ -103,6 +103,10 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "Skip %1 is neither empty nor S"),
     QT_TRANSLATE_NOOP("Messages", "Duplex %1: the radio sends on the frequency it receives"),
     // Cells, as paste, export and verify name them ("P3 FREQUENCY").
+    QT_TRANSLATE_NOOP("Messages", "FREQUENCY"),
+    QT_TRANSLATE_NOOP("Messages", "DECODE"),
+    QT_TRANSLATE_NOOP("Messages", "ENCODE"),
+    QT_TRANSLATE_NOOP("Messages", "SCAN"),
     QT_TRANSLATE_NOOP("Messages", "%1 FREQUENCY"),
     QT_TRANSLATE_NOOP("Messages", "%1 DECODE"),
     QT_TRANSLATE_NOOP("Messages", "%1 ENCODE"),

@@ -117,8 +117,13 @@ const std::vector<Pattern>& Patterns() {
                 QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
             sorted.emplace_back(fixed, std::move(p));
         }
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Of two as long, the one with more arguments: "%1 and %2" splits "P9 and 1 column
+        // past SCAN" where it joins, "%1 SCAN" would not.
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return a.first > b.first;
+            return a.second.args.size() > b.second.args.size();
+        });
         std::vector<Pattern> out;
         for (auto& s : sorted)
             out.push_back(std::move(s.second));

@@ -696,6 +696,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FREQUENZ</translation>
+    </message>
+    <message>
+        <source>DECODE</source>
+        <translation>RX-TON</translation>
+    </message>
+    <message>
+        <source>ENCODE</source>
+        <translation>TX-TON</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SUCHLAUF</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

@@ -696,6 +696,22 @@ Do you want to save the changes?</source>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FRECUENCIA</translation>
+    </message>
+    <message>
+        <source>DECODE</source>
+        <translation>TONO RX</translation>
+    </message>
+    <message>
+        <source>ENCODE</source>
+        <translation>TONO TX</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>ESCANEO</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

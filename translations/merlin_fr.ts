@@ -696,6 +696,22 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FRÉQUENCE</translation>
+    </message>
+    <message>
+        <source>DECODE</source>
+        <translation>TON. RX</translation>
+    </message>
+    <message>
+        <source>ENCODE</source>
+        <translation>TON. TX</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>BALAYAGE</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

@@ -696,6 +696,22 @@ Salvare le modifiche?</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FREQUENZA</translation>
+    </message>
+    <message>
+        <source>DECODE</source>
+        <translation>TONO RX</translation>
+    </message>
+    <message>
+        <source>ENCODE</source>
+        <translation>TONO TX</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCANSIONE</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
