@@ -235,6 +235,23 @@ TEST(Translations, CoreTextsAreTranslatedWhereTheWindowShowsThem) {
                 ::testing::HasSubstr("„list.csv“ wurde nicht importiert:\nZeile 2: Location"));
 }
 
+// With no translation installed every text is shown exactly as the core made it, names with
+// placeholders or patterns of their own in them included.
+TEST(Translations, EnglishTextsStayAsTheCoreMadeThem) {
+    EnsureApp();
+    const std::string texts[] = {
+        DataFileResult{DataFileStatus::BadFile, 0}.Message("a%1 and %2.mrl"),
+        DataFileResult{DataFileStatus::WriteError, ENOSPC}.Message("line 1: x.mrl"),
+        CsvRefusal("\"P3 SCAN, 1 row below P9.csv\" was not imported:",
+                   std::vector<std::string>{"line 3: Location \"%1\" is not 0 to 9"}),
+        LinkText::PortPane(255),
+        "",
+        "\n\n",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(UiText::Message(text), QString::fromStdString(text));
+}
+
 // A message box of the window in German, as the user sees it.
 TEST(Translations, MessageBoxShowsTheCoreTextInTheUsersLanguage) {
     EnsureApp();
