@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build translations run run-serial install package test test-asan test-tsan fuzz format format-check clean
+.PHONY: all deps build translations run run-serial install package package-check test test-asan test-tsan fuzz format format-check clean
 
 all: build
 
@@ -37,6 +37,10 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# The package as a distribution checks it: lintian finds no error and no missing hardening.
+package-check: package
+	scripts/check-package.sh $(BUILD)
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
@@ -65,6 +69,7 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	scripts/spdx-headers.sh --check
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

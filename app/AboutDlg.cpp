@@ -23,6 +23,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
                                                    "For the Merlin Zidivazeve 10-channel radio\n"
                                                    "Service: ask the shop that sold you the radio"),
         this);
+    auto* licence = new QLabel(
+        QCoreApplication::translate(
+            "AboutDialog", "License: GNU General Public License, version 3 or later (%1).\n"
+                           "This is free software; there is NO WARRANTY, to the extent permitted "
+                           "by law.")
+            .arg(QLatin1String(kLicenceName)),
+        this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -30,7 +37,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     layout->addWidget(version, 0, 1);
     layout->addWidget(vendor, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(licence, 2, 1);
+    layout->addWidget(buttons, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

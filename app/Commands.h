@@ -31,6 +31,10 @@ enum CommandId : int {
     ID_FILE_IMPORT_CSV = 32802,
     ID_FILE_EXPORT_CSV = 32803,
     ID_PROGRAM_VERIFY = 32804,
+    ID_FILE_EXPORT_PDF = 32820,
+    ID_FILE_COMPARE = 32830,
+    ID_PROGRAM_BACKUP_FIRST = 32805,
+    ID_PROGRAM_RESTORE = 32806,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -74,8 +78,16 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Import a channel list from a CSV file", {}};
     case ID_FILE_EXPORT_CSV:
         return {"Export the channel table to a CSV file", {}};
+    case ID_FILE_COMPARE:
+        return {"Compare the table with a data file", {}};
     case ID_PROGRAM_VERIFY:
         return {"Compare the radio with the active data", {}};
+    case ID_FILE_EXPORT_PDF:
+        return {"Write the channel sheet to a PDF file", {}};
+    case ID_PROGRAM_BACKUP_FIRST:
+        return {"Read the radio and keep a backup of it before every write", {}};
+    case ID_PROGRAM_RESTORE:
+        return {"Write a backup of this port's radio back to it", {}};
     default:
         return {};
     }

@@ -163,6 +163,10 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Export the channel table to a CSV file"),
     QT_TRANSLATE_NOOP("MainWindow", "Compare the radio with the active data"),
     QT_TRANSLATE_NOOP("MainWindow", "Ready"),
+    QT_TRANSLATE_NOOP("MainWindow", "Compare the table with a data file"),
+    QT_TRANSLATE_NOOP("MainWindow", "Write the channel sheet to a PDF file"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read the radio and keep a backup of it before every write"),
+    QT_TRANSLATE_NOOP("MainWindow", "Write a backup of this port's radio back to it"),
 };
 } // namespace
 

@@ -34,6 +34,8 @@ inline constexpr FileDialogSpec kImportCsvDialog = {
     FileDialogSpec::Mode::Open, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||", "csv", "*.csv"};
 inline constexpr FileDialogSpec kExportCsvDialog = {FileDialogSpec::Mode::Save,
                                                     "CSV Files (*.csv)|*.csv||", "csv", ""};
+inline constexpr FileDialogSpec kExportPdfDialog = {FileDialogSpec::Mode::Save,
+                                                    "PDF Files (*.pdf)|*.pdf||", "pdf", ""};
 
 // "A (*.a)|*.a|B|*.b;*.c||" as Qt name filters: "A (*.a)", "B (*.b *.c)". A description that
 // does not show its patterns gets them appended.

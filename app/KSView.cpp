@@ -212,13 +212,28 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_FILE_EXPORT_CSV:
         OnFileExportCsv();
         return true;
+    case ID_FILE_PRINT:
+        OnFilePrint();
+        return true;
+    case ID_FILE_EXPORT_PDF:
+        OnFileExportPdf();
+        return true;
+    case ID_FILE_COMPARE:
+        OnFileCompare();
+        return true;
     case ID_PROGRAM_READ:
     case ID_TOOLBAR_READ:
         OnReadFromRadio();
         return true;
     case ID_PROGRAM_WRITE:
     case ID_TOOLBAR_WRITE:
-        m_pLink->OnWriteToRadio();
+        OnWriteToRadio();
+        return true;
+    case ID_PROGRAM_BACKUP_FIRST:
+        OnToggleBackUpFirst();
+        return true;
+    case ID_PROGRAM_RESTORE:
+        OnRestoreBackup();
         return true;
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
@@ -371,7 +386,9 @@ void CKSView::OpenFile(const std::string& path) {
 }
 
 void CKSView::OnReadFromRadio() {
-    m_pLink->OnReadFromRadio();
+    // Between a write sequence's steps the table is not locked; the radio is still its.
+    if (!m_session.SequenceRunning())
+        m_pLink->OnReadFromRadio();
 }
 
 void CKSView::OnFileSave() {
@@ -403,12 +420,16 @@ void CKSView::OnExit() {
 bool CKSView::OnClose() {
     if (!SaveModified())
         return false;
+    if (CWriteSequence* sequence = m_session.Sequence())
+        sequence->Cancel();
     m_pLink->EndLinkExchange();
     m_pLink->RequestStop();
     return true;
 }
 
 void CKSView::EndLinkForExit() {
+    if (CWriteSequence* sequence = m_session.Sequence())
+        sequence->Cancel();
     m_pLink->EndForExit();
 }
 

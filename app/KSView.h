@@ -5,10 +5,12 @@
 // port commands.
 
 #include "app/PlanTableView.h"
+#include "app/ProgramSettings.h"
 #include "controls/FontStatic.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "grid/GridNotify.h"
 #include "link/LinkForm.h"
+#include "link/WriteSequence.h"
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
@@ -22,6 +24,7 @@ class QProgressBar;
 
 namespace merlin {
 
+class CCompareMarks;
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
@@ -57,7 +60,26 @@ public:
     void OnFileOpenBackup();
     void OnFileImportCsv();
     void OnFileExportCsv();
+    // The channel sheet: previewed, then printed; or written as a PDF.
+    void OnFilePrint();
+    void OnFileExportPdf();
     void OnProgramVerify();
+    // The document against a chosen data file: the differences in a list, and the table's
+    // cells that differ marked until the document next changes.
+    void OnFileCompare();
+    // Write to Radio: the radio backed up first when the setting says so; after a failed write,
+    // a question offers to write again.
+    void OnWriteToRadio();
+    // Program > Back Up Radio Before Write: the setting turned over and kept.
+    void OnToggleBackUpFirst();
+    bool BacksUpBeforeWrite() const { return m_settings.BackUpBeforeWrite(); }
+    // Program > Restore Backup to Radio...: the configured port's backups in a dialog; the one
+    // chosen is written after a question, with a backup of its own first.
+    void OnRestoreBackup();
+    // Writes a backup file to the configured port's radio; false with a message when it cannot
+    // be opened.
+    bool RestoreBackup(const std::string& path);
+    CProgramSettings& Settings() { return m_settings; }
     void OnExit();
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
@@ -154,6 +176,8 @@ private:
     bool OpenEditChangesCell() const;
 
     void OpenPlanFrom(const FileDialogSpec& dialog);
+    // Writes the plan in a sequence whose boxes and lines are the window's.
+    void StartWriteSequence(CPlanDocument& plan, WriteSequenceOptions options);
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -166,11 +190,16 @@ private:
 
     CKSDoc& m_doc;
     IPrompt& m_prompt;
+    CProgramSettings m_settings;
+    // A backup being written back.
+    CPlanDocument m_restorePlan;
     IFileDialogs& m_dialogs;
 
     CPlanDocument m_plan;
     // The channel table's view of the document; the grid paints what it is given.
     CPlanTableView m_table{m_plan};
+    // After the document, so that it stops listening to it first.
+    std::shared_ptr<CCompareMarks> m_compareMarks;
     int m_nPlanListener = 0;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;

@@ -9,6 +9,7 @@
 #include "app/MainFrm.h"
 #include "app/Translation.h"
 #include "link/LinkExchange.h"
+#include "link/WriteRecovery.h"
 #include "plan/Backups.h"
 #include "plan/CsvPlan.h"
 #include "plan/FileCommands.h"
@@ -85,10 +86,20 @@ void CKSView::OnFileExportCsv() {
 }
 
 void CKSView::OnProgramVerify() {
-    m_session.Verify();
+    if (!m_session.SequenceRunning())
+        m_session.Verify();
 }
 
 void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
+    // After the transfer's own box: what the radio may hold now.
+    if (const std::string line = WriteRecoveryLine(outcome); !line.empty())
+        if (CMainFrame* frame = Frame())
+            frame->ShowNotice(Text(line));
+    // The backup's read, the write and its read back belong to the write under way.
+    if (m_session.SequenceRunning()) {
+        m_session.Sequence()->OnTransferEnd(outcome);
+        return;
+    }
     if (outcome.end != TransferEnd::Completed)
         return;
     if (outcome.kind == TransferKind::Verify) {

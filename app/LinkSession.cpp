@@ -21,9 +21,19 @@ void CLinkSession::Bind(CPlanDocument& plan, ILinkForm& form) {
 }
 
 void CLinkSession::Unbind() {
+    m_sequence.reset();
     m_exchange.reset(); // closes the line and joins the link's threads
     m_plan = nullptr;
     m_form = nullptr;
+}
+
+void CLinkSession::StartWrite(CPlanDocument& plan, WriteSequenceOptions options,
+                              CWriteSequence::Hooks hooks) {
+    if (SequenceRunning())
+        return;
+    m_sequence = std::make_unique<CWriteSequence>(*m_exchange, plan, m_clock, std::move(options),
+                                                  std::move(hooks));
+    m_sequence->Start();
 }
 
 void CLinkSession::Verify() {

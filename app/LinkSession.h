@@ -9,6 +9,7 @@
 #include "link/LinkClock.h"
 #include "link/LinkForm.h"
 #include "link/SerialLink.h"
+#include "link/WriteSequence.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,13 @@ public:
     void Verify();
     void ShowVerifyResult();
 
+    // Writes the plan as the options say (a backup first, and so on): the form's document as
+    // Write to Radio sends it, or another that outlives the sequence. The form passes every
+    // transfer end to Sequence() while it runs.
+    void StartWrite(CPlanDocument& plan, WriteSequenceOptions options, CWriteSequence::Hooks hooks);
+    CWriteSequence* Sequence() { return m_sequence.get(); }
+    bool SequenceRunning() const { return m_sequence && m_sequence->Running(); }
+
     // The device behind a port index, as the port pane's tooltip names it. Looked up when the
     // index is another than the last one's, or after ForgetPortDevice (the ports were listed).
     const std::string& PortToolTip(int index);
@@ -52,6 +60,7 @@ private:
     CPlanDocument* m_plan = nullptr;
     ILinkForm* m_form = nullptr;
     std::unique_ptr<CLinkExchange> m_exchange;
+    std::unique_ptr<CWriteSequence> m_sequence;
     int m_deviceIndex = -1;
     std::string m_deviceText;
 };

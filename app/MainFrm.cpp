@@ -86,6 +86,10 @@ void CMainFrame::BuildMenu() {
           {0, nullptr, {}},
           {ID_FILE_IMPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Import CSV..."), {}},
           {ID_FILE_EXPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Export CSV..."), {}},
+          {ID_FILE_COMPARE, QT_TRANSLATE_NOOP("MainWindow", "Compare With..."), {}},
+          {ID_FILE_EXPORT_PDF, QT_TRANSLATE_NOOP("MainWindow", "Export PDF..."), {}},
+          {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
+           QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
           {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), {}}}},
         {QT_TRANSLATE_NOOP("MainWindow", "Pr&ogram"),
@@ -93,7 +97,12 @@ void CMainFrame::BuildMenu() {
            QKeySequence(Qt::CTRL | Qt::Key_R)},
           {ID_PROGRAM_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Write to Radio"),
            QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, QT_TRANSLATE_NOOP("MainWindow", "Verify with Radio"), {}}}},
+          {ID_PROGRAM_VERIFY, QT_TRANSLATE_NOOP("MainWindow", "Verify with Radio"), {}},
+          {0, nullptr, {}},
+          {ID_PROGRAM_BACKUP_FIRST,
+           QT_TRANSLATE_NOOP("MainWindow", "Back Up Radio Before Write"),
+           {}},
+          {ID_PROGRAM_RESTORE, QT_TRANSLATE_NOOP("MainWindow", "Restore Backup to Radio..."), {}}}},
         {QT_TRANSLATE_NOOP("MainWindow", "Select Port"),
          {{ID_PORT_AUTO_SEARCH, QT_TRANSLATE_NOOP("MainWindow", "Auto Search"), {}},
           {ID_PORT_AUTO_STOP, QT_TRANSLATE_NOOP("MainWindow", "Auto Stop"), {}},
@@ -117,6 +126,7 @@ void CMainFrame::BuildMenu() {
             m_menuActions[item.id] = action;
         }
     }
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -154,7 +164,6 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));
-        action->setEnabled(b.id != ID_FILE_PRINT);
         m_toolBar->addAction(action);
         m_toolbarActions[b.id] = action;
         auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action));
@@ -175,7 +184,6 @@ void CMainFrame::BuildAccelerators() {
     };
     const std::vector<Accelerator> accelerators = {
         {ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_EDIT_COPY,
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {ID_EDIT_CUT,
@@ -191,8 +199,6 @@ void CMainFrame::BuildAccelerators() {
         QAction* action = NewCommand(a.id, QString(), this);
         action->setShortcuts(a.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        // Print has no handler anywhere, so its key does nothing.
-        action->setEnabled(a.id != ID_FILE_PRINT);
         addAction(action);
     }
 }
@@ -224,6 +230,11 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::SetView(CKSView* view) {
     m_view = view;
     setCentralWidget(view);
+    ShowBackUpFirst(view->BacksUpBeforeWrite());
+}
+
+void CMainFrame::ShowBackUpFirst(bool on) {
+    m_menuActions[ID_PROGRAM_BACKUP_FIRST]->setChecked(on);
 }
 
 CKSView* CMainFrame::View() const {

@@ -31,6 +31,9 @@ public:
     // Fixed at the size the form asks for: the window cannot be resized or maximized.
     void FitToView();
 
+    // Program > Back Up Radio Before Write, checked when the setting is on.
+    void ShowBackUpFirst(bool on);
+
     // Status bar pane 1, where the port in use is shown.
     void SetPortPaneText(const QString& text);
     QString PortPaneText() const;

@@ -4,10 +4,13 @@
 #include "app/DisplayCheck.h"
 #include "app/KS.h"
 #include "app/MainFrm.h"
+#include "app/PlanSheet.h"
 #include "app/Translation.h"
+#include "plan/FileCommands.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -54,6 +57,11 @@ constexpr const char* kUsage =
     "\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
+    "  --export-pdf PLAN.mrl OUT.pdf\n"
+    "                 write the plan's channel sheet as a PDF and exit, without a window\n"
+    "  --page-size A4|Letter\n"
+    "                 the PDF's page (default: Letter where the locale measures in inches,\n"
+    "                 A4 elsewhere)\n"
     "  --             what follows is a file, even if it begins with '-'\n"
     "\n"
     "Qt's own options, such as -platform and -style, are taken as well.\n";
@@ -69,11 +77,104 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
             return 0;
         }
         if (arg == "--version") {
-            std::printf("merlin %s\n", merlin::kProgramVersion);
+            std::printf("merlin %s\n%s\n", merlin::kProgramVersion, merlin::kLicenceNotice);
             return 0;
         }
     }
     return std::nullopt;
+}
+
+// --export-pdf PLAN OUT [--page-size SIZE], taken out of the command line.
+struct PdfExport {
+    QString plan;
+    QString out;
+    QString pageSize;
+};
+
+bool IsExportRequested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            return false;
+        if (arg == "--export-pdf")
+            return true;
+    }
+    return false;
+}
+
+std::optional<PdfExport> TakeExport(QStringList& args) {
+    PdfExport request;
+    bool seen = false;
+    for (qsizetype i = 0; i < args.size();) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("--export-pdf") && !seen) {
+            if (i + 2 >= args.size()) {
+                std::fputs("merlin: --export-pdf needs a data file and a PDF file\n", stderr);
+                return std::nullopt;
+            }
+            request.plan = args[i + 1];
+            request.out = args[i + 2];
+            seen = true;
+            args.remove(i, 3);
+        } else if (arg == QLatin1String("--page-size") && request.pageSize.isEmpty()) {
+            if (i + 1 >= args.size()) {
+                std::fputs("merlin: --page-size needs A4 or Letter\n", stderr);
+                return std::nullopt;
+            }
+            request.pageSize = args[i + 1];
+            args.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    return request;
+}
+
+// The channel sheet of a data file as a PDF, on Qt's offscreen platform.
+int ExportPdf(const QStringList& arguments) {
+    QStringList rest = arguments;
+    const auto request = TakeExport(rest);
+    if (!request || !rest.isEmpty()) {
+        if (request)
+            std::fprintf(stderr, "merlin: unexpected argument %s\n", qPrintable(rest.front()));
+        std::fputs("Try 'merlin --help'.\n", stderr);
+        return 2;
+    }
+    QPageSize size = merlin::DefaultSheetPageSize();
+    if (!request->pageSize.isEmpty()) {
+        const auto named = merlin::SheetPageSizeNamed(request->pageSize);
+        if (!named) {
+            std::fprintf(stderr, "merlin: unknown page size %s (A4 or Letter)\n",
+                         qPrintable(request->pageSize));
+            std::fputs("Try 'merlin --help'.\n", stderr);
+            return 2;
+        }
+        size = *named;
+    }
+    const QFileInfo planInfo(request->plan), outInfo(request->out);
+    if (outInfo.exists() && planInfo.exists() &&
+        outInfo.canonicalFilePath() == planInfo.canonicalFilePath()) {
+        std::fprintf(stderr, "merlin: %s is the data file itself; the PDF goes elsewhere\n",
+                     qPrintable(request->out));
+        return 1;
+    }
+    merlin::CPlanDocument plan;
+    merlin::NewPlan(plan);
+    const std::string planPath = QFile::encodeName(request->plan).toStdString();
+    const merlin::DataFileResult opened = merlin::OpenPlanFile(planPath, plan);
+    if (!opened.Ok()) {
+        std::fprintf(stderr, "merlin: %s: %s\n", planPath.c_str(),
+                     opened.Diagnostic(plan.m_FileName).c_str());
+        return 1;
+    }
+    const merlin::CPlanSheet sheet(plan, merlin::PlanSheetName(plan), QDate::currentDate());
+    if (const auto problem = sheet.WritePdf(request->out, size)) {
+        std::fprintf(stderr, "merlin: %s: %s\n", qPrintable(request->out), qPrintable(*problem));
+        return 1;
+    }
+    return 0;
 }
 
 // What Qt left of the command line: at most one file. Nothing when it holds anything else.
@@ -102,6 +203,13 @@ std::optional<QStringList> FileArguments(const QStringList& args) {
 int main(int argc, char** argv) {
     if (const auto answered = AnswerWithoutWindow(argc, argv))
         return *answered;
+    if (IsExportRequested(argc, argv)) {
+        // No window and no display: the sheet is drawn offscreen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const merlin::CUiTranslation translation(merlin::UiLanguage());
+        return ExportPdf(QApplication::arguments().mid(1));
+    }
     merlin::CDisplayCheck display(argc, argv);
     QApplication app(display.Argc(), display.Argv());
     display.Started();

@@ -45,6 +45,10 @@ add_custom_command(OUTPUT ${changelog}.gz COMMAND gzip -9nfk ${changelog} DEPEND
                    VERBATIM)
 add_custom_target(merlin_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/merlin)
+# The licence, in the machine-readable form a distribution reads.
+configure_file(res/copyright.in ${PROJECT_BINARY_DIR}/package/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/merlin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME merlin)
@@ -59,6 +63,7 @@ The package holds the programming window (merlin), a command-line tool on the
 same core (merlin-cli) and a radio simulator on a pseudo-terminal
 (merlin-radiosim).")
 set(CPACK_PACKAGE_CONTACT "${MERLIN_PACKAGE_CONTACT}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

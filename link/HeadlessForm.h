@@ -6,6 +6,7 @@
 #include "link/LinkForm.h"
 #include "plan/PlanDocument.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +51,11 @@ public:
     bool CheckOpenEdit() override { return true; }
     void CommitOpenEdit() override {}
     void SelectCell(int row, int column) override { selectedCell = {row, column}; }
-    void OnTransferEnd(const TransferOutcome& outcome) override { outcomes.push_back(outcome); }
+    void OnTransferEnd(const TransferOutcome& outcome) override {
+        outcomes.push_back(outcome);
+        if (onTransferEnd)
+            onTransferEnd(outcome);
+    }
     void EnableTransferControls(bool enable) override { controlsEnabled = enable; }
     void ReportProblem(std::string_view text) override { problems.emplace_back(text); }
 
@@ -65,6 +70,8 @@ public:
     bool controlsEnabled = true;
     std::vector<std::string> problems;
     std::vector<TransferOutcome> outcomes;
+    // Told of every end after it is recorded, such as a write sequence that goes on from it.
+    std::function<void(const TransferOutcome&)> onTransferEnd;
 };
 
 } // namespace merlin

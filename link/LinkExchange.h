@@ -76,6 +76,10 @@ public:
     // Commands
     void OnReadFromRadio();
     void OnWriteToRadio();
+    // A write of another document than the form's, such as a backup written back: nothing of the
+    // form's is taken or sent, and a channel the radio cannot take is only named. The document
+    // stays in use until the next transfer begins.
+    void OnWriteFromDocument(CPlanDocument& from);
     // A read into another document than the form's, which nothing of the form's changes; it ends
     // without "UPLOAD COMPLETE": the caller compares when the end is reported. The document stays
     // in use until the next transfer begins.
@@ -124,6 +128,10 @@ public:
     LinkSnapshot Snapshot() const;
     // The document the current or latest transfer reads into or sends from.
     const CPlanDocument& Target() const { return *m_target; }
+    // The form's own document: what Read fills and Write sends.
+    const CPlanDocument& OwnDocument() const { return *m_own; }
+    // Transfers a command has begun so far: a command that went no further leaves it as it was.
+    unsigned TransfersBegun() const { return m_transfersBegun; }
 
 private:
     friend struct test::LinkExchangeAccess;
@@ -147,6 +155,7 @@ private:
     void EnableTransferControls(bool enable);
     void ReadProtocolStep(const std::uint8_t* w, int n);
     void WriteProtocolStep(const std::uint8_t* w, int n);
+    void StartWrite(CPlanDocument& from);
     int StartTransferWatchdog();
     // The channel frame for table row k (1..10), or nothing when its frequency is out of band.
     std::optional<RadioFrame::Bytes> BuildChannelFrame(int row) const {
@@ -203,6 +212,7 @@ private:
     IPortConfigStore& m_store;
     CPortSearch m_search;
     bool m_bNoSuchPort = false;
+    unsigned m_transfersBegun = 0;
     std::string m_portConfigProblem;
     // Calls posted to the UI thread check this before touching the exchange.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -87,6 +87,8 @@ PortDevice DescribePortDevice(const std::string& path, const PortRoots& roots) {
             device.maker = ReadAttribute(at / "manufacturer");
             device.product = ReadAttribute(at / "product");
             device.serial = ReadAttribute(at / "serial");
+            device.vendorId = ReadAttribute(at / "idVendor");
+            device.productId = ReadAttribute(at / "idProduct");
             break;
         }
     }

@@ -22,6 +22,9 @@ struct PortDevice {
     std::string serial;
     // The stable name under the by-id folder that leads to the device.
     std::string byId;
+    // The USB ids as the kernel gives them, four hex digits each ("0403").
+    std::string vendorId;
+    std::string productId;
 };
 
 enum class PortState { Opens, Missing, Refused };

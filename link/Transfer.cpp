@@ -20,6 +20,7 @@ void CLinkExchange::SetTableAtRest() {
 
 void CLinkExchange::BeginTransfer(TransferKind kind, CPlanDocument& target) {
     m_transfer = Transfer{};
+    ++m_transfersBegun;
     m_transfer.kind = kind;
     m_transfer.stage = Transfer::Stage::Starting;
     m_target = &target;

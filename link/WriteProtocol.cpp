@@ -13,13 +13,24 @@ void CLinkExchange::OnWriteToRadio() {
     if (!CommandMayStart(kTakesControls | kStopsSearch | kChecksOpenEdit | kAsksPendingEdit |
                          kCommitsOpenEdit))
         return;
-    BeginTransfer(TransferKind::Write, *m_own);
+    StartWrite(*m_own);
+}
+
+void CLinkExchange::OnWriteFromDocument(CPlanDocument& from) {
+    if (!CommandMayStart(kStopsSearch))
+        return;
+    StartWrite(from);
+}
+
+void CLinkExchange::StartWrite(CPlanDocument& from) {
+    BeginTransfer(TransferKind::Write, from);
     // Every channel is checked before the port opens: a frequency found only when its frame is
     // due would leave the radio with the earlier channels new and the later ones old.
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (!RadioFrame::Sendable(m_target->Row(channel))) {
             m_form.Prompt().Error(LinkText::kFrequencyRange);
-            m_form.SelectCell(channel + kFirstChannelRow, kColumnFrequency);
+            if (m_target == m_own)
+                m_form.SelectCell(channel + kFirstChannelRow, kColumnFrequency);
             EndTransfer(TransferEnd::OutOfRange);
             return;
         }

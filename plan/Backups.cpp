@@ -27,29 +27,19 @@ bool AllDigits(std::string_view s) {
 // Names taken within one second on one port before a backup gives up.
 constexpr int kBackupNameTries = 1000;
 
-// Where a backup's name puts it among the others, newest last: its time, then the number a
-// taken name added (1 for none). Nothing for a name that is not a backup's:
-// YYYYMMDD-HHMMSS-COMn.mrl or YYYYMMDD-HHMMSS-COMn-k.mrl.
-std::optional<std::pair<std::string_view, int>> BackupOrder(std::string_view name) {
-    if (name.size() < 24 || !name.ends_with(".mrl"))
-        return std::nullopt;
-    if (!AllDigits(name.substr(0, 8)) || name[8] != '-' || !AllDigits(name.substr(9, 6)) ||
-        name.substr(15, 4) != "-COM")
-        return std::nullopt;
-    std::string_view com = name.substr(19, name.size() - 19 - 4);
-    std::string_view number;
-    if (const auto dash = com.find('-'); dash != std::string_view::npos) {
-        number = com.substr(dash + 1);
-        com = com.substr(0, dash);
-        if (number.empty() || number.size() > 4 || number.front() == '0' || !AllDigits(number))
-            return std::nullopt;
+constexpr std::string_view kBeforeWrite = "-before-write";
+constexpr std::string_view kBeforeRestore = "-before-restore";
+
+std::string_view KindSuffix(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::BeforeWrite:
+        return kBeforeWrite;
+    case BackupKind::BeforeRestore:
+        return kBeforeRestore;
+    case BackupKind::Read:
+        break;
     }
-    if (com.empty() || com.size() > 3 || !AllDigits(com))
-        return std::nullopt;
-    int k = number.empty() ? 1 : 0;
-    for (const char c : number)
-        k = k * 10 + (c - '0');
-    return std::pair{name.substr(0, 15), k};
+    return {};
 }
 
 // PruneBackups on the folder open at dirFd; temporary copies of backups that a killed read left
@@ -82,9 +72,9 @@ void PruneBackupsIn(int dirFd, std::size_t keep, std::string_view spare) {
     }
     ::closedir(dir);
     for (auto& b : backups) {
-        const auto order = BackupOrder(b.name);
-        b.stamp = order->first;
-        b.number = order->second;
+        const auto parts = ParseBackupName(b.name);
+        b.stamp = parts->stamp;
+        b.number = parts->number;
     }
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
         return std::tie(a.stamp, a.number, a.name) > std::tie(b.stamp, b.number, b.name);
@@ -125,18 +115,95 @@ BackupFolder MakeBackupFolder(const BackupHome& home) {
     return {home.folder, {}};
 }
 
-std::string BackupName(const std::tm& localTime, int comNumber, int attempt) {
+std::string_view BackupKindText(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::BeforeWrite:
+        return "before write";
+    case BackupKind::BeforeRestore:
+        return "before restore";
+    case BackupKind::Read:
+        break;
+    }
+    return "read";
+}
+
+std::string BackupName(const std::tm& localTime, int comNumber, int attempt, BackupKind kind) {
     char stamp[32];
     if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &localTime) == 0)
         stamp[0] = '\0';
     std::string name = std::string(stamp) + "-COM" + std::to_string(comNumber);
     if (attempt > 0)
         name += "-" + std::to_string(attempt + 1);
-    return name + ".mrl";
+    return name + std::string(KindSuffix(kind)) + ".mrl";
+}
+
+// YYYYMMDD-HHMMSS-COMn[-k][-before-write|-before-restore].mrl
+std::optional<BackupNameParts> ParseBackupName(std::string_view name) {
+    if (name.size() < 24 || !name.ends_with(".mrl"))
+        return std::nullopt;
+    if (!AllDigits(name.substr(0, 8)) || name[8] != '-' || !AllDigits(name.substr(9, 6)) ||
+        name.substr(15, 4) != "-COM")
+        return std::nullopt;
+    BackupNameParts parts;
+    parts.stamp = name.substr(0, 15);
+    std::string_view com = name.substr(19, name.size() - 19 - 4);
+    for (const BackupKind kind : {BackupKind::BeforeWrite, BackupKind::BeforeRestore}) {
+        if (com.ends_with(KindSuffix(kind))) {
+            com.remove_suffix(KindSuffix(kind).size());
+            parts.kind = kind;
+        }
+    }
+    std::string_view number;
+    if (const auto dash = com.find('-'); dash != std::string_view::npos) {
+        number = com.substr(dash + 1);
+        com = com.substr(0, dash);
+        if (number.empty() || number.size() > 4 || number.front() == '0' || !AllDigits(number))
+            return std::nullopt;
+    }
+    if (com.empty() || com.size() > 3 || !AllDigits(com))
+        return std::nullopt;
+    parts.number = number.empty() ? 1 : 0;
+    for (const char c : number)
+        parts.number = parts.number * 10 + (c - '0');
+    for (const char c : com)
+        parts.comNumber = parts.comNumber * 10 + (c - '0');
+    return parts;
 }
 
 bool IsBackupName(std::string_view name) {
-    return BackupOrder(name).has_value();
+    return ParseBackupName(name).has_value();
+}
+
+std::vector<BackupEntry> ListBackups(const std::string& folder, std::optional<int> comNumber) {
+    std::vector<BackupEntry> entries;
+    const UniqueFd dirFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd)
+        return entries;
+    const int listFd = ::fcntl(dirFd.get(), F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        auto parts = ParseBackupName(name);
+        struct stat st {};
+        if (!parts || (comNumber && parts->comNumber != *comNumber) ||
+            ::fstatat(dirFd.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        entries.push_back(
+            {folder + "/" + std::string(name), std::string(name), std::move(*parts),
+             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
+        return std::tie(a.parts.stamp, a.parts.number, a.written, a.name) >
+               std::tie(b.parts.stamp, b.parts.number, b.written, b.name);
+    });
+    return entries;
 }
 
 void PruneBackups(const std::string& folder, std::size_t keep, std::string_view spare) {
@@ -146,11 +213,11 @@ void PruneBackups(const std::string& folder, std::size_t keep, std::string_view 
 }
 
 BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
-                        int comNumber) {
+                        int comNumber, BackupKind kind) {
     std::tm local{};
     if (!localtime_r(&when, &local))
         return {{}, "the time of the read has no date"};
-    const std::string name = BackupName(local, comNumber);
+    const std::string name = BackupName(local, comNumber, 0, kind);
     const std::string path = folder + "/" + name;
     // Every step below goes through this descriptor: the folder checked is the folder written.
     const OwnFolder dir = OpenOwnFolder(folder);
@@ -164,7 +231,7 @@ BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std
     NewFileResult made;
     const DataFileResult saved = WriteDataFile(copy, [&](std::span<const FilePatch> patches) {
         made = WriteNewFileIn(
-            dir.fd.get(), [&](int attempt) { return BackupName(local, comNumber, attempt); },
+            dir.fd.get(), [&](int attempt) { return BackupName(local, comNumber, attempt, kind); },
             kBackupNameTries, patches);
         return made.result;
     });
@@ -174,11 +241,12 @@ BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std
     return {folder + "/" + made.name, {}};
 }
 
-BackupResult BackUpRead(const CPlanDocument& doc, int comNumber, std::time_t when) {
+BackupResult BackUpRadio(const CPlanDocument& doc, int comNumber, BackupKind kind,
+                         std::time_t when) {
     const BackupFolder folder = MakeBackupFolder();
     if (folder.path.empty())
         return {{}, folder.problem};
-    return SaveBackup(folder.path, doc, when, comNumber);
+    return SaveBackup(folder.path, doc, when, comNumber, kind);
 }
 
 std::string BackupFailure(const std::string& problem) {

@@ -1,15 +1,19 @@
 #pragma once
 // The copy of every plan read from a radio, kept in $XDG_DATA_HOME/merlin/backups (else
 // ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time (-2, -3, ... added
-// before .mrl when the name is taken); the newest kBackupsKept files of that pattern stay, and
-// nothing else in the folder is touched but what a killed backup left.
+// after COMn when the name is taken). A radio read just before it is written is kept the same
+// way, its name ending in -before-write.mrl, or -before-restore.mrl when a backup is written back.
+// The newest kBackupsKept files of all kinds together stay, and nothing else in the folder is
+// touched but what a killed backup left.
 
 #include "plan/PlanDocument.h"
 
 #include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace merlin {
 
@@ -35,10 +39,38 @@ struct BackupFolder {
 BackupFolder MakeBackupFolder();
 BackupFolder MakeBackupFolder(const BackupHome& home);
 
+// What a backup was taken for: a read, or the radio as it was before a write or a restore.
+enum class BackupKind { Read, BeforeWrite, BeforeRestore };
+// "read", "before write", "before restore".
+std::string_view BackupKindText(BackupKind kind);
+
 // The name of a backup; `attempt` k > 0 is the (k+1)th name tried when the ones before were
-// taken: YYYYMMDD-HHMMSS-COMn-(k+1).mrl.
-std::string BackupName(const std::tm& localTime, int comNumber, int attempt = 0);
+// taken: YYYYMMDD-HHMMSS-COMn-(k+1)[-before-write].mrl.
+std::string BackupName(const std::tm& localTime, int comNumber, int attempt = 0,
+                       BackupKind kind = BackupKind::Read);
 bool IsBackupName(std::string_view name);
+
+// What a backup's name says: its time as YYYYMMDD-HHMMSS, its port, the number a taken name
+// added (1 for none) and its kind.
+struct BackupNameParts {
+    std::string stamp;
+    int comNumber = 0;
+    int number = 1;
+    BackupKind kind = BackupKind::Read;
+};
+std::optional<BackupNameParts> ParseBackupName(std::string_view name);
+
+// The backups in a folder (regular files with a backup's name), newest first; only those of
+// one port when a COM number is given.
+struct BackupEntry {
+    std::string path;
+    std::string name;
+    BackupNameParts parts;
+    // When it was written, in nanoseconds: of two backups named in the same second, the later.
+    long long written = 0;
+};
+std::vector<BackupEntry> ListBackups(const std::string& folder,
+                                     std::optional<int> comNumber = std::nullopt);
 
 // Removes the oldest files of the backup pattern beyond the newest `keep` (a name's time, then
 // the number a taken name added, say which are newest); other entries stay, except temporary
@@ -59,11 +91,16 @@ struct BackupResult {
     bool Ok() const { return problem.empty(); }
 };
 BackupResult SaveBackup(const std::string& folder, const CPlanDocument& doc, std::time_t when,
-                        int comNumber);
+                        int comNumber, BackupKind kind = BackupKind::Read);
 
-// The backup of a successful read: the folder of this process's environment, then SaveBackup.
-BackupResult BackUpRead(const CPlanDocument& doc, int comNumber,
-                        std::time_t when = std::time(nullptr));
+// A backup in the folder of this process's environment, then SaveBackup.
+BackupResult BackUpRadio(const CPlanDocument& doc, int comNumber, BackupKind kind,
+                         std::time_t when = std::time(nullptr));
+// The backup of a successful read.
+inline BackupResult BackUpRead(const CPlanDocument& doc, int comNumber,
+                               std::time_t when = std::time(nullptr)) {
+    return BackUpRadio(doc, comNumber, BackupKind::Read, when);
+}
 
 // The line to show for a backup that failed.
 std::string BackupFailure(const std::string& problem);

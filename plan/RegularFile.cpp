@@ -206,8 +206,10 @@ CopyOutcome ReplaceWithCopy(const std::string& target, const struct stat* old, i
 
     if (old) {
         // Only root may give a file away; a user in the old group keeps at least the group.
-        if (::fchown(temp.get(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(temp.get(), static_cast<uid_t>(-1), old->st_gid);
+        if (::fchown(temp.get(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(temp.get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+            // Neither: the copy keeps the writer's own owner and group.
+        }
         if (::fchmod(temp.get(), old->st_mode & 07777) != 0)
             return fail(Stage::Write, errno);
     }

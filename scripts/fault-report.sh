@@ -48,6 +48,8 @@ report() {
     [ "$verb" = write ] && file=$work/plan.mrl
     local args=("$verb" --port 0 "$file")
     [ "$verb" = read ] && args=(read --force --port 0 "$file")
+    # The faults act on the first exchange: the write's own, not the backup read before it.
+    [ "$verb" = write ] && args=(write --no-backup --port 0 "$file")
     /usr/bin/time -f %e -o "$work/time" "$cli" "${args[@]}" >/dev/null 2>"$work/err"
     local rc=$?
     local said

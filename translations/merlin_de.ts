@@ -19,6 +19,12 @@ Service: ask the shop that sold you the radio</source>
 Für das 10-Kanal-Funkgerät Merlin Zidivazeve
 Service: Fragen Sie den Händler, bei dem Sie das Funkgerät gekauft haben</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later (%1).
+This is free software; there is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später (%1).
+Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
@@ -262,6 +268,42 @@ Service: Fragen Sie den Händler, bei dem Sie das Funkgerät gekauft haben</tran
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Als PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Back Up Radio Before Write</source>
+        <translation>Funkgerät vor dem Schreiben sichern</translation>
+    </message>
+    <message>
+        <source>Restore Backup to Radio...</source>
+        <translation>Sicherungskopie ins Funkgerät schreiben...</translation>
+    </message>
+    <message>
+        <source>Compare the table with a data file</source>
+        <translation>Die Tabelle mit einer Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Write the channel sheet to a PDF file</source>
+        <translation>Das Kanalblatt als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Read the radio and keep a backup of it before every write</source>
+        <translation>Vor jedem Schreiben das Funkgerät lesen und eine Sicherungskopie behalten</translation>
+    </message>
+    <message>
+        <source>Write a backup of this port&apos;s radio back to it</source>
+        <translation>Eine Sicherungskopie des Funkgeräts an diesem Anschluss zurück ins Funkgerät schreiben</translation>
     </message>
 </context>
 <context>

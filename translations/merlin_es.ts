@@ -19,6 +19,12 @@ Service: ask the shop that sold you the radio</source>
 Para la radio de 10 canales Merlin Zidivazeve
 Servicio: consulte a la tienda que le vendió la radio</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later (%1).
+This is free software; there is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia: GNU General Public License, versión 3 o posterior (%1).
+Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
@@ -262,6 +268,42 @@ Servicio: consulte a la tienda que le vendió la radio</translation>
     <message>
         <source>Standard</source>
         <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Comparar con...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Exportar PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Back Up Radio Before Write</source>
+        <translation>Copia de seguridad de la radio antes de escribir</translation>
+    </message>
+    <message>
+        <source>Restore Backup to Radio...</source>
+        <translation>Restaurar una copia de seguridad en la radio...</translation>
+    </message>
+    <message>
+        <source>Compare the table with a data file</source>
+        <translation>Comparar la tabla con un archivo</translation>
+    </message>
+    <message>
+        <source>Write the channel sheet to a PDF file</source>
+        <translation>Guardar la hoja de canales en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Read the radio and keep a backup of it before every write</source>
+        <translation>Antes de cada escritura, leer la radio y guardar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Write a backup of this port&apos;s radio back to it</source>
+        <translation>Volver a escribir en la radio de este puerto una de sus copias de seguridad</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,12 @@ Service: ask the shop that sold you the radio</source>
 Pour la radio 10 canaux Merlin Zidivazeve
 Service : adressez-vous au magasin qui vous a vendu la radio</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later (%1).
+This is free software; there is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence : GNU General Public License, version 3 ou ultérieure (%1).
+Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
@@ -262,6 +268,42 @@ Service : adressez-vous au magasin qui vous a vendu la radio</translation>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Comparer avec...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Back Up Radio Before Write</source>
+        <translation>Sauvegarder la radio avant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Restore Backup to Radio...</source>
+        <translation>Restaurer une copie de sauvegarde dans la radio...</translation>
+    </message>
+    <message>
+        <source>Compare the table with a data file</source>
+        <translation>Comparer la table avec un fichier</translation>
+    </message>
+    <message>
+        <source>Write the channel sheet to a PDF file</source>
+        <translation>Enregistrer la fiche des canaux dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Read the radio and keep a backup of it before every write</source>
+        <translation>Avant chaque écriture, lire la radio et en garder une copie de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Write a backup of this port&apos;s radio back to it</source>
+        <translation>Réécrire dans la radio de ce port une de ses copies de sauvegarde</translation>
     </message>
 </context>
 <context>

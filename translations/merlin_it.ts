@@ -19,6 +19,12 @@ Service: ask the shop that sold you the radio</source>
 Per la radio a 10 canali Merlin Zidivazeve
 Assistenza: rivolgersi al negozio che ha venduto la radio</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later (%1).
+This is free software; there is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licenza: GNU General Public License, versione 3 o successiva (%1).
+Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
@@ -262,6 +268,42 @@ Assistenza: rivolgersi al negozio che ha venduto la radio</translation>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Confronta con...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Esporta PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Back Up Radio Before Write</source>
+        <translation>Backup della radio prima della scrittura</translation>
+    </message>
+    <message>
+        <source>Restore Backup to Radio...</source>
+        <translation>Ripristina una copia di backup nella radio...</translation>
+    </message>
+    <message>
+        <source>Compare the table with a data file</source>
+        <translation>Confronta la tabella con un file</translation>
+    </message>
+    <message>
+        <source>Write the channel sheet to a PDF file</source>
+        <translation>Salva la scheda dei canali in un file PDF</translation>
+    </message>
+    <message>
+        <source>Read the radio and keep a backup of it before every write</source>
+        <translation>Prima di ogni scrittura, leggi la radio e conservane una copia di backup</translation>
+    </message>
+    <message>
+        <source>Write a backup of this port&apos;s radio back to it</source>
+        <translation>Riscrivi nella radio di questa porta una sua copia di backup</translation>
     </message>
 </context>
 <context>

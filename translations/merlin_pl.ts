@@ -19,6 +19,12 @@ Service: ask the shop that sold you the radio</source>
 Dla 10-kanałowego radiotelefonu Merlin Zidivazeve
 Serwis: zwróć się do sklepu, w którym kupiono radiotelefon</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later (%1).
+This is free software; there is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencja: GNU General Public License, wersja 3 lub późniejsza (%1).
+To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
@@ -262,6 +268,42 @@ Serwis: zwróć się do sklepu, w którym kupiono radiotelefon</translation>
     <message>
         <source>Standard</source>
         <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Compare With...</source>
+        <translation>Porównaj z...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Eksportuj PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Back Up Radio Before Write</source>
+        <translation>Kopia zapasowa radiotelefonu przed zapisem</translation>
+    </message>
+    <message>
+        <source>Restore Backup to Radio...</source>
+        <translation>Przywróć kopię zapasową do radiotelefonu...</translation>
+    </message>
+    <message>
+        <source>Compare the table with a data file</source>
+        <translation>Porównaj tabelę z plikiem</translation>
+    </message>
+    <message>
+        <source>Write the channel sheet to a PDF file</source>
+        <translation>Zapisz arkusz kanałów do pliku PDF</translation>
+    </message>
+    <message>
+        <source>Read the radio and keep a backup of it before every write</source>
+        <translation>Przed każdym zapisem odczytaj radiotelefon i zachowaj jego kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Write a backup of this port&apos;s radio back to it</source>
+        <translation>Zapisz z powrotem do radiotelefonu na tym porcie jego kopię zapasową</translation>
     </message>
 </context>
 <context>

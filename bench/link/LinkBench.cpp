@@ -1,12 +1,16 @@
 // A complete read and a complete write against the radio simulator at the pace of a 9600-baud
-// line, each next to its protocol floor; and the CPU an open, idle port uses.
+// line, each next to its protocol floor; a write with the radio backed up first, and what the
+// backup adds to it; and the CPU an open, idle port uses.
 //
 // Floor = the specified pauses + 20 ms of burst framing per radio answer + the wire time of
 // every byte the radio side sends (its echoes included) at 10 bit times a byte. What the
 // program sends crosses the line while it pauses, and comes back as those echoes.
 
 #include "link/LinkMessages.h"
+#include "link/WriteSequence.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/SimRig.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -83,6 +87,56 @@ void BM_CompleteWrite(benchmark::State& state) {
     Transfer(state, true);
 }
 
+// Write to Radio as the programs run it by default: the radio read and its backup saved first.
+// added_ms is the wall time beyond the read floor plus the write floor's mean of a plain write
+// measured here too.
+void BM_WriteWithBackup(benchmark::State& state) {
+    TempDir data; // the backups go here, never into the real home
+    ScopedEnv env;
+    env.Set("XDG_DATA_HOME", data.Path());
+    Bench b;
+    double total = 0, plain = 0;
+    for (auto _ : state) {
+        bool ended = false;
+        WriteSequenceResult result;
+        CWriteSequence::Hooks hooks;
+        hooks.finished = [&](const WriteSequenceResult& r) {
+            result = r;
+            ended = true;
+        };
+        CWriteSequence sequence(*b.exchange, b.plan, b.clock, WriteSequenceOptions{},
+                                std::move(hooks));
+        b.form.onTransferEnd = [&](const TransferOutcome& o) { sequence.OnTransferEnd(o); };
+        const auto start = std::chrono::steady_clock::now();
+        sequence.Start();
+        b.loop.RunUntil([&] { return ended; }, 60s);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        b.form.onTransferEnd = nullptr;
+        if (!ended || result.end != WriteSequenceEnd::Written || result.backupPath.empty()) {
+            state.SkipWithError("the write with its backup did not complete");
+            return;
+        }
+        total += took.count();
+        state.SetIterationTime(took.count() / 1000.0);
+        b.loop.RunFor(100ms);
+        state.PauseTiming();
+        const double write = b.Transfer(true, LinkText::kDownloadComplete);
+        b.loop.RunFor(100ms);
+        state.ResumeTiming();
+        if (write < 0) {
+            state.SkipWithError("the plain write did not complete");
+            return;
+        }
+        plain += write;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = total / n;
+    state.counters["plain_write_ms"] = plain / n;
+    state.counters["added_ms"] = (total - plain) / n;
+    state.counters["floor_ms"] = kReadFloorMs + kWriteFloorMs;
+}
+
 double ProcessCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -110,6 +164,7 @@ void BM_IdlePortCpu(benchmark::State& state) {
 
 BENCHMARK(BM_CompleteRead)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompleteWrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWithBackup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePortCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

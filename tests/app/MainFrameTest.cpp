@@ -46,6 +46,8 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
                  {ID_FILE_SAVE, "&Save", "Ctrl+S"},
                  {ID_FILE_IMPORT_CSV, "Import CSV...", ""},
                  {ID_FILE_EXPORT_CSV, "Export CSV...", ""},
+                 {ID_FILE_EXPORT_PDF, "Export PDF...", ""},
+                 {ID_FILE_PRINT, "&Print...", "Ctrl+P"},
                  {ID_PROGRAM_VERIFY, "Verify with Radio", ""},
                  {ID_APP_EXIT, "E&xit", ""},
                  {ID_PROGRAM_READ, "&Read from Radio", "Ctrl+R"},
@@ -66,7 +68,7 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
     EXPECT_EQ(ToolbarTexts(bar), (QStringList{"New File", "Open File", "Save File", "|", "Print",
                                               "|", "Uplaod", "Download", "|", "Exit"}));
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_FALSE(frame->ToolbarAction(ID_FILE_PRINT)->isEnabled());
+    EXPECT_TRUE(frame->ToolbarAction(ID_FILE_PRINT)->isEnabled());
     EXPECT_GE(frame->ToolbarButton(ID_FILE_NEW)->width(), 42);
     EXPECT_GE(frame->ToolbarButton(ID_FILE_NEW)->height(), 38);
 
@@ -113,9 +115,8 @@ TEST_F(AppFixture, AcceleratorsReachTheirCommands) {
 
     // Keys without a handler do nothing at all.
     for (auto [key, mod] :
-         {std::pair{Qt::Key_P, Qt::ControlModifier}, std::pair{Qt::Key_Z, Qt::ControlModifier},
-          std::pair{Qt::Key_Backspace, Qt::AltModifier}, std::pair{Qt::Key_F6, Qt::NoModifier},
-          std::pair{Qt::Key_F6, Qt::ShiftModifier}})
+         {std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Backspace, Qt::AltModifier},
+          std::pair{Qt::Key_F6, Qt::NoModifier}, std::pair{Qt::Key_F6, Qt::ShiftModifier}})
         QTest::keyClick(frame, key, mod);
     EXPECT_EQ(dialogs.Asked().size(), 2u);
     EXPECT_TRUE(prompt.Texts().empty());
@@ -135,6 +136,7 @@ TEST_F(AppFixture, AboutBoxNamesTheVersion) {
     frame->MenuAction(ID_APP_ABOUT)->trigger();
     EXPECT_EQ(title, QStringLiteral("About Norvale"));
     EXPECT_TRUE(text.contains(QStringLiteral("Merlin PC Version 1.0.1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GPL-3.0-or-later"))) << text.toStdString();
 }
 
 TEST_F(AppFixture, ExitFromTheToolbarClosesTheWindow) {

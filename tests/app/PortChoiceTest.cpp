@@ -122,7 +122,8 @@ TEST_F(AppFixture, PortDialogShowsPresentPortsFirstWithTheirAdapters) {
         PortState::Opens,
         0,
         PortDevice{true, "Serialcraft", "USB Serial Cable", "SC0042X7",
-                   "/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0"},
+                   "/dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0", "f1e2",
+                   "60a1"},
         {}};
     PortEntry busy{64,    "/dev/ttyS0", PortState::Refused,
                    EBUSY, {},           "in use by another program: merlin-cli, process 4242"};

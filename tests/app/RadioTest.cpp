@@ -115,6 +115,21 @@ TEST_F(SimulatedRadioFixture, AWriteStaysInTheRadio) {
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("CH QUICK"));
 }
 
+// A write the radio broke off: after its box, the status bar names what the radio confirmed.
+TEST_F(SimulatedRadioFixture, ABrokenWriteNamesTheConfirmedChannelsInTheStatusBar) {
+    radio.SwitchOn({.wrongCheck = 3 + 4});
+    frame->OnCommand(ID_PROGRAM_BACKUP_FIRST); // the fault is the first exchange's: the write's
+    prompt.QueueAnswer(PromptAnswer::No);
+    Activate();
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(RunLinkUntilMessage("Download CheckSum Value Error"));
+    // The whole line: the pane shortens what does not fit.
+    EXPECT_EQ(frame->MessagePaneToolTip().toStdString(),
+              "P0\u2013P2 were confirmed, P3\u2013P9 were not: the radio may hold parts of two "
+              "plans. Write again, or restore its backup.");
+    EXPECT_FALSE(view->TransferLocked());
+}
+
 // Going on with an edit unfinished keeps what was typed: checked as any edit, then sent.
 TEST_F(SimulatedRadioFixture, AWriteOverAnUnfinishedEditSendsWhatWasTyped) {
     Activate();

@@ -44,7 +44,7 @@ nobody_at_display() {
     [ $? -eq 1 ] && [ ! -s "$dir/out" ] && one_line_naming "$free_display"
 }
 
-version=$("$cli" --version | awk '{print $2}')
+version=$("$cli" --version | awk 'NR == 1 {print $2}')
 check "--version prints the version merlin-cli prints" answers "merlin $version" --version
 check "--help prints the usage" answers "Usage: merlin [FILE]" --help
 check "-h prints the usage" answers "Usage: merlin [FILE]" -h

@@ -158,9 +158,92 @@ check "export and import leave an existing file and name it" bash -c "
 check "export --force replaces the whole file" bash -c "'$cli' export --force '$dir/list.mrl' '$dir/old.csv' && cmp '$dir/old.csv' '$dir/list.csv'"
 check "import --force saves as Save does" bash -c "'$cli' import --force '$dir/list.csv' '$dir/old.mrl' && cmp <('$cli' show '$dir/old.mrl') <('$cli' show '$dir/list.mrl') && [ \$(stat -c %s '$dir/old.mrl') -eq 3000 ]"
 
-check "help names the verbs" bash -c "for verb in show export import verify; do '$cli' --help | grep -q \"^  \$verb \" || exit 1; done"
+# Two plans compared: what verify compares, then every option value a file keeps.
+patch() { printf "$2" | dd of="$dir/$1" bs=1 seek="$3" conv=notrunc status=none; }
+"$cli" new "$dir/c.mrl" && cp "$dir/c.mrl" "$dir/d.mrl" && cp "$dir/c.mrl" "$dir/e.mrl"
+patch d.mrl '\x15\x19' $((256 + 11 * 3 + 1)) # P3 27.0050
+patch d.mrl '\x00' 154                       # P-key OFF
+patch d.mrl '\x02' 147                       # the list 1004 at "6"
+patch d.mrl '\x07' 166                       # "Mute Call Sound" checked too
+patch d.mrl '\xc8' 164                       # high power adjust 200
+patch d.mrl '\x08' $((256 + 5))              # P0 decodes 88.5
+patch d.mrl '\x2d' $((256 + 6))              # P0 encodes a tone the list lacks
+head -c 29 /dev/urandom | dd of="$dir/e.mrl" bs=1 seek=0 conv=notrunc status=none # banner
+head -c 23 /dev/urandom | dd of="$dir/e.mrl" bs=1 seek=1792 conv=notrunc status=none
+check "diff prints each difference in verify's form, naming the files, and exits with 2" bash -c "
+    cd '$dir' && '$cli' diff c.mrl d.mrl >out 2>err; [ \$? = 2 ] && [ \"\$(cat out)\" = \"\$1\" ] && [ ! -s err ]" _ "P0 DECODE None (c.mrl) 88.5 (d.mrl)
+P0 ENCODE None (c.mrl) unknown (d.mrl)
+P3 FREQUENCY empty (c.mrl) 27.0050 (d.mrl)
+PKEY SCRAMBLE (c.mrl) OFF (d.mrl)
+power save time none (c.mrl) 6 (d.mrl)
+Mute Call Sound off (c.mrl) on (d.mrl)
+high power adjust 140 (c.mrl) 200 (d.mrl)"
+check "diff of plans that differ only in bytes nothing shows prints nothing and exits with 0" bash -c "
+    '$cli' diff '$dir/c.mrl' '$dir/e.mrl' >'$dir/out' 2>&1 && [ ! -s '$dir/out' ]"
+check "diff of a bad or missing file exits with 1 and the program's message" bash -c "
+    '$cli' diff '$dir/c.mrl' '$dir/bad.mrl' >'$dir/out' 2>'$dir/err'; [ \$? = 1 ] && [ ! -s '$dir/out' ] &&
+    [ \"\$(cat '$dir/err')\" = '\"bad.mrl\" bad file!.' ] &&
+    '$cli' diff '$dir/none.mrl' '$dir/c.mrl' >'$dir/out' 2>'$dir/err'; [ \$? = 1 ] && [ ! -s '$dir/out' ] &&
+    grep -qx \"Can't read file. (No such file or directory)\" '$dir/err'"
+
+# The JSON output, read by a JSON parser. A file name with a quotation mark, a backslash, a tab
+# and a byte that is no UTF-8 must not break the document.
+odd=$(printf 'o"d\\d\t\xff.mrl')
+cp "$dir/d.mrl" "$dir/$odd"
+cat >"$dir/json_check.py" <<'PY'
+import json, subprocess, sys
+cli, verb, *args = sys.argv[1:]
+run = subprocess.run([cli, verb, "--json", *args], capture_output=True)
+doc = json.loads(run.stdout.decode("utf-8"))
+if verb == "diff":
+    text = subprocess.run([cli, verb, *args], capture_output=True)
+    assert run.returncode == text.returncode == 2, (run.returncode, text.returncode)
+    a, b = doc["a"]["name"], doc["b"]["name"]
+    assert b == args[1].encode("utf-8", "surrogateescape").decode("utf-8", "replace"), b
+    assert not doc["equal"]
+    lines = [f'{d["item"]} {d["a"]} ({a}) {d["b"]} ({b})' for d in doc["differences"]]
+    shown = text.stdout.decode("utf-8", "replace").splitlines()
+    assert lines == shown, (lines, shown)
+    p3 = doc["differences"][2]
+    assert p3 == {"item": "P3 FREQUENCY", "kind": "channel", "channel": "P3", "column": "FREQUENCY",
+                  "a": "empty", "b": "27.0050", "rawA": 65535, "rawB": 5401}, p3
+    kinds = [(d["kind"], d.get("control")) for d in doc["differences"][3:]]
+    assert kinds == [("pkey", 1007), ("option list", 1004), ("check box", 1104), ("adjust", 1029)], kinds
+elif verb == "show":
+    assert run.returncode == 0
+    text = subprocess.run([cli, verb, *args], capture_output=True).stdout.decode().splitlines()
+    channels = doc["channels"]
+    assert [[c[k] for k in ("channel", "frequency", "decode", "encode", "scan")] for c in channels] == \
+        [line.split("\t") for line in text[:10]]
+    p0, p3 = channels[0], channels[3]
+    assert (p0["decodeIndex"], p0["encodeIndex"], p0["empty"]) == (8, 45, True), p0
+    assert (p3["frequencyWord"], p3["empty"], p3["scanned"]) == (5401, False, True), p3
+    assert doc["pkey"] == {"index": 0, "text": "OFF"} and text[10] == "PKEY\tOFF"
+    assert doc["model"] == {"byte": 0, "index": 0, "text": "ZEN446PMR"}
+    options = doc["options"]
+    assert [l["control"] for l in options["lists"]] == [1010, 1004, 1018, 1017, 1008, 1009, 1019,
+                                                        1020, 1007, 1021, 1022, 1023, 1024, 1016, 1026, 1025]
+    assert options["lists"][1] == {"control": 1004, "name": "power save time", "index": 2, "text": "6"}
+    assert options["lists"][2]["index"] is None
+    assert [c["checked"] for c in options["checkBoxes"]] == [True, True, True, False, False, False]
+    assert [a["value"] for a in options["adjust"]] == [82, 0, 200, 72]
+print("json ok")
+PY
+check "diff --json gives each difference as an object, as the lines give it, with the same status" \
+    python3 "$dir/json_check.py" "$cli" diff "$dir/c.mrl" "$dir/$odd"
+check "show --json gives the texts as shown, the stored values and every option" \
+    python3 "$dir/json_check.py" "$cli" show "$dir/d.mrl"
+check "diff --json of equal plans says so and exits with 0" bash -c "
+    '$cli' diff --json '$dir/c.mrl' '$dir/e.mrl' | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d[\"equal\"] and d[\"differences\"] == []' &&
+    [ \${PIPESTATUS[0]} = 0 ]"
+check "show --json and diff --json of a bad file print nothing and exit with 1" bash -c "
+    ! '$cli' show --json '$dir/bad.mrl' >'$dir/out' 2>/dev/null && [ ! -s '$dir/out' ] &&
+    ! '$cli' diff --json '$dir/c.mrl' '$dir/bad.mrl' >'$dir/out' 2>/dev/null && [ ! -s '$dir/out' ]"
+
+check "help names the verbs" bash -c "for verb in show diff export import verify; do '$cli' --help | grep -q \"^  \$verb \" || exit 1; done"
 check "no verb is an error" bash -c "! '$cli' >/dev/null 2>&1"
-check "--version prints the project's version" bash -c "[ \"\$('$cli' --version)\" = 'merlin-cli $version' ]"
+check "--version prints the project's version" bash -c "[ \"\$('$cli' --version | head -1)\" = 'merlin-cli $version' ]"
+check "--version names the licence" bash -c "'$cli' --version | grep -q '^License GPLv3+'"
 
 echo "$((checks - failures)) passed, $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ]

@@ -5,6 +5,8 @@
 set -u
 cli=$1
 sim=$2
+# The options of a write whose protocol a scenario tests, faults on its first exchange.
+WRITE_OPTIONS=--no-backup
 root=$(mktemp -d)
 trap 'pkill -P $$ 2>/dev/null; kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$root"' EXIT
 
@@ -76,11 +78,20 @@ read_write_verify() {
     check "the read saves what the radio holds" bash -c "cmp <('$cli' show '$dir/a.mrl') <('$cli' show '$root/plan.mrl')"
     check "write leaves the file's plan in the radio" bash -c "'$cli' write '$dir/a.mrl' 2>'$dir/err' && grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && diff <('$cli' show '$dir/a.mrl') '$dir/radio.txt'"
     check "the read left its backup, named after the port, holding what it read" bash -c "
-        [ \"\$(ls '$backups' | wc -l)\" = 1 ] && ls '$backups' | grep -Eqx '[0-9]{8}-[0-9]{6}-COM2\.mrl' &&
-        cmp <('$cli' show '$backups'/*) <('$cli' show '$dir/a.mrl')"
+        [ \"\$(ls '$backups' | grep -vc before-)\" = 1 ] && ls '$backups' | grep -v before- | grep -Eqx '[0-9]{8}-[0-9]{6}-COM2\.mrl' &&
+        cmp <('$cli' show '$backups'/*-COM2.mrl) <('$cli' show '$dir/a.mrl')"
+    check "the write kept the radio's plan before it, byte for byte the backup a read of that radio left" bash -c "
+        [ \"\$(ls '$backups' | grep -c before-)\" = 1 ] && ls '$backups' | grep -Eqx '[0-9]{8}-[0-9]{6}-COM1-before-write\.mrl' &&
+        cmp '$backups'/*-COM1-before-write.mrl '$backups'/*-COM2.mrl"
     check "verify of the plan just written agrees, prints nothing and makes no backup" bash -c "
         '$cli' verify '$dir/a.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
-        grep -qx 'merlin-cli: the radio agrees with $dir/a.mrl' '$dir/err' && [ \"\$(ls '$backups' | wc -l)\" = 1 ]"
+        grep -qx 'merlin-cli: the radio agrees with $dir/a.mrl' '$dir/err' && [ \"\$(ls '$backups' | wc -l)\" = 2 ]"
+    check "verify --json of the plan just written says it agrees and exits with 0" bash -c "
+        '$cli' verify --json '$dir/a.mrl' 2>/dev/null | python3 -c '
+import json, sys
+doc = json.load(sys.stdin)
+assert doc[\"equal\"] is True and doc[\"differences\"] == [] and doc[\"a\"][\"com\"] == \"COM1\", doc
+' && [ \${PIPESTATUS[0]} = 0 ]"
     finish
 }
 
@@ -93,6 +104,17 @@ P9 FREQUENCY 27.0550 (radio) empty (file)
 P9 DECODE 233.6 (radio) None (file)
 P9 ENCODE 97.4 (radio) None (file)
 PKEY SCRAMBLE (radio) OFF (file)"
+    check "verify --json gives the same differences as objects, the radio's port and the same status" bash -c "
+        '$cli' verify --json '$root/b.mrl' >'$dir/out.json' 2>/dev/null; [ \$? = 2 ] &&
+        python3 -c '
+import json, sys
+doc = json.load(open(sys.argv[1]))
+assert doc[\"a\"] == {\"name\": \"radio\", \"com\": \"COM1\", \"device\": sys.argv[2]}, doc[\"a\"]
+assert doc[\"b\"] == {\"name\": \"file\", \"file\": sys.argv[3]} and not doc[\"equal\"]
+lines = [d[\"item\"] + \" \" + d[\"a\"] + \" (radio) \" + d[\"b\"] + \" (file)\" for d in doc[\"differences\"]]
+assert lines == open(sys.argv[4]).read().splitlines(), lines
+assert doc[\"differences\"][1][\"rawA\"] == 5411 and doc[\"differences\"][1][\"rawB\"] == 65535
+' '$dir/out.json' '$dir/radio' '$root/b.mrl' '$dir/out'"
     finish
 }
 
@@ -102,7 +124,7 @@ write_then_verify() {
     check "write --verify reads the radio back and finds it agrees" bash -c "
         '$cli' write --verify '$root/b.mrl' >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
         grep -qx 'DOWNLOAD COMPLETE' '$dir/err' && grep -qx 'merlin-cli: the radio agrees with $root/b.mrl' '$dir/err' &&
-        diff <('$cli' show '$root/b.mrl') '$dir/radio.txt' && [ ! -e '$backups' ]"
+        diff <('$cli' show '$root/b.mrl') '$dir/radio.txt' && [ \"\$(ls '$backups')\" = \"\$(cd '$backups' && ls *-COM1-before-write.mrl)\" ]"
     finish
 }
 
@@ -153,15 +175,121 @@ channel P4, FREQUENCY: \"31.5000\"' ] || { cat '$dir/err'; false; }"
 
 silent_radio() {
     begin silent_radio
-    start_sim --silent
-    check "a silent radio fails with the time-out message" bash -c "! '$cli' write --port 0 '$root/plan.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
+    start_sim --silent --fault-exchanges 0
+    check "a silent radio is not written: the read for its backup times out and says so" bash -c "! '$cli' write --port 0 '$root/plan.mrl' 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = \"Timeout Occur, Check Power State
+merlin-cli: the radio was not written: the radio could not be read for its backup (Timeout Occur, Check Power State); --no-backup writes without a backup\" ] || { cat '$dir/err'; false; }"
+    check "a silent radio fails a write without a backup with the time-out message" bash -c "! '$cli' write --no-backup --port 0 '$root/plan.mrl' 2>'$dir/err' && grep -qx 'Timeout Occur, Check Power State' '$dir/err' || { cat '$dir/err'; false; }"
     finish
 }
 
 wrong_check() {
     begin wrong_check
     start_sim --wrong-check 4
-    check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write --port 0 '$root/plan.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
+    check "a wrong check answer stops the write with its message and a failure" bash -c "! '$cli' write $WRITE_OPTIONS --port 0 '$root/plan.mrl' 2>'$dir/err' && grep -qx 'Download CheckSum Value Error' '$dir/err' && ! grep -q 'DOWNLOAD COMPLETE\|Timeout' '$dir/err' || { cat '$dir/err'; false; }"
+    finish
+}
+
+# Every write keeps the radio's plan first; a radio whose plan cannot be kept is not written.
+backup_before_write() {
+    begin backup_before_write
+    start_sim
+    check "a write backs the radio up first, as a read of it saves it, then writes" bash -c "
+        '$cli' read --port 0 '$dir/before.mrl' 2>/dev/null && rm -r '$backups' &&
+        '$cli' write --port 0 '$root/blank.mrl' 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = \"merlin-cli: the radio's plan was backed up to \$(ls -d '$backups'/*-COM1-before-write.mrl)
+DOWNLOAD COMPLETE\" ] &&
+        cmp '$dir/before.mrl' '$backups'/*-COM1-before-write.mrl && diff <('$cli' show '$root/blank.mrl') '$dir/radio.txt' || { cat '$dir/err'; false; }"
+    touch "$dir/blocked"
+    check "a write whose backup cannot be saved does not start, says why, and leaves the radio" bash -c "
+        ! XDG_DATA_HOME='$dir/blocked/data' '$cli' write --port 0 '$root/plan.mrl' 2>'$dir/err' &&
+        grep -qx \"merlin-cli: the radio was not written: its backup could not be saved (.*); --no-backup writes without a backup\" '$dir/err' &&
+        ! grep -q 'DOWNLOAD' '$dir/err' && diff <('$cli' show '$root/blank.mrl') '$dir/radio.txt' || { cat '$dir/err'; false; }"
+    check "--no-backup writes without one" bash -c "
+        XDG_DATA_HOME='$dir/blocked/data' '$cli' write --no-backup --port 0 '$root/plan.mrl' 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = 'DOWNLOAD COMPLETE' ] && diff <('$cli' show '$root/plan.mrl') '$dir/radio.txt' || { cat '$dir/err'; false; }"
+    finish
+}
+
+# Write until it took: the radio backed up once, each attempt on a line of its own.
+write_retry() {
+    begin write_retry
+    start_sim --name once --wrong-check 5 --fault-from 2
+    check "write --retry backs up once, writes again after a failure, and ends when the radio matches" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/once' '$cli' write --retry 2 --port 0 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ ! -s '$dir/out' ] && [ \"\$(grep -c -- '-before-write.mrl\$' '$dir/err')\" = 1 ] &&
+        [ \"\$(grep '^attempt' '$dir/err')\" = 'attempt 1 of 3: failed: Download CheckSum Value Error
+attempt 2 of 3: DOWNLOAD COMPLETE, verified' ] &&
+        grep -qx 'merlin-cli: the radio agrees with $root/blank.mrl' '$dir/err' &&
+        [ \"\$(ls '$backups' | grep -c before-write)\" = 1 ] && diff <('$cli' show '$root/blank.mrl') '$dir/once.txt' || { cat '$dir/out' '$dir/err'; false; }"
+    start_sim --name never --wrong-check 5 --fault-from 2 --fault-exchanges 0
+    check "write --retry that never takes fails after the last attempt" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/never' '$cli' write --retry 2 --port 0 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ \"\$(grep '^attempt' '$dir/err')\" = \"\$(printf 'attempt %s of 3: failed: Download CheckSum Value Error\n' 1 2 3)\" ] &&
+        [ \"\$(grep -c 'P0 was confirmed, P1–P9 were not' '$dir/err')\" = 3 ] && [ ! -e '$dir/never.txt' ] || { cat '$dir/out' '$dir/err'; false; }"
+    start_sim --name two1 --wrong-check 5 --fault-from 2
+    start_sim --name two2
+    check "write --retry on two ports writes each until it took, a line per port" bash -c "
+        MERLIN_SERIAL_PORTS='$dir/two1:$dir/two2' '$cli' write --retry 1 --port 0 --port 1 '$root/blank.mrl' >'$dir/out' 2>'$dir/err' &&
+        [ \"\$(cut -f3 '$dir/out')\" = \"\$(printf 'DOWNLOAD COMPLETE, verified\nDOWNLOAD COMPLETE, verified')\" ] &&
+        grep -qx 'COM1: attempt 1 of 2: failed: Download CheckSum Value Error' '$dir/err' &&
+        grep -qx 'COM2: attempt 1 of 2: DOWNLOAD COMPLETE, verified' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
+    finish
+}
+
+# A backup written back: the newest a read or a write took, with a backup of its own first.
+restore() {
+    begin restore
+    start_sim
+    "$cli" read --port 0 "$dir/first.mrl" 2>/dev/null
+    "$cli" write --port 0 "$root/blank.mrl" 2>/dev/null
+    check "restore writes back the newest backup a read or a write took, after backing the radio up" bash -c "
+        '$cli' restore 2>'$dir/err' && diff <('$cli' show '$dir/first.mrl') '$dir/radio.txt' &&
+        grep -qx \"merlin-cli: restoring \$(ls -d '$backups'/*-COM1-before-write.mrl) to COM1\" '$dir/err' &&
+        [ \"\$(ls '$backups' | grep -c -- -before-restore.mrl)\" = 1 ] &&
+        diff <('$cli' show '$backups'/*-before-restore.mrl) <('$cli' show '$root/blank.mrl') || { cat '$dir/err'; false; }"
+    check "restore --verify passes over the backup a restore took and checks the radio" bash -c "
+        '$cli' restore --verify >'$dir/out' 2>'$dir/err' && [ ! -s '$dir/out' ] &&
+        grep -qx \"merlin-cli: restoring \$(ls -d '$backups'/*-COM1-before-write.mrl) to COM1\" '$dir/err' &&
+        grep -q '^merlin-cli: the radio agrees with .*-COM1-before-write.mrl\$' '$dir/err' || { cat '$dir/out' '$dir/err'; false; }"
+    check "restore of a named backup writes that one" bash -c "
+        '$cli' restore --no-backup \$(ls -d '$backups'/*-before-restore.mrl | head -1) 2>'$dir/err' &&
+        diff <('$cli' show '$root/blank.mrl') '$dir/radio.txt' || { cat '$dir/err'; false; }"
+    check "restore on a port without backups says so and writes nothing" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/radio:$dir/radio' '$cli' restore --port 1 2>'$dir/err' &&
+        [ \"\$(cat '$dir/err')\" = 'merlin-cli: no backup of COM2 taken by a read or before a write in $backups' ] || { cat '$dir/err'; false; }"
+    finish
+}
+
+# The line after a write's message names the channels the radio confirmed: a wrong check answer
+# to frame k (step 3+k) leaves k-1 confirmed; to the end marker (step 14), all ten.
+confirmed_line() { # confirmed count
+    case $1 in
+    0) echo 'Nothing was confirmed; the radio should be unchanged.' ;;
+    1) echo 'P0 was confirmed, P1–P9 were not: the radio may hold parts of two plans. Write again, or restore its backup.' ;;
+    9) echo 'P0–P8 were confirmed, P9 was not: the radio may hold parts of two plans. Write again, or restore its backup.' ;;
+    10) echo 'P0–P9 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.' ;;
+    *) echo "P0–P$(($1 - 1)) were confirmed, P$1–P9 were not: the radio may hold parts of two plans. Write again, or restore its backup." ;;
+    esac
+}
+broken_writes() {
+    begin broken_writes
+    for k in $(seq 1 11); do
+        start_sim --name "radio$k" --wrong-check $((3 + k))
+        check "a write broken at step $((3 + k)) ends with its message, then the channels confirmed" bash -c "
+            ! MERLIN_SERIAL_PORTS='$dir/radio$k' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err$k' &&
+            [ \"\$(tail -2 '$dir/err$k')\" = \"\$(printf 'Download CheckSum Value Error\n%s' \"\$1\")\" ] || { cat '$dir/err$k'; false; }" _ "$(confirmed_line $((k - 1)))"
+    done
+    start_sim --name hung --hangup 8
+    check "a radio that hangs up at frame 5 holds P0-P4 of the new plan and P5-P9 of its own, as the line says" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/hung' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err' &&
+        [ \"\$(tail -2 '$dir/err')\" = \"\$(printf 'Timeout Occur, Check Power State\n%s' \"\$1\")\" ] &&
+        MERLIN_SERIAL_PORTS='$dir/hung' '$cli' read --port 0 '$dir/after.mrl' 2>/dev/null &&
+        diff <('$cli' show '$dir/after.mrl' | head -10) <('$cli' show '$root/blank.mrl' | head -5; '$cli' show '$root/plan.mrl' | sed -n 6,10p) || { cat '$dir/err'; false; }" _ "$(confirmed_line 4)"
+    start_sim --name refusing --refuse 6
+    check "a radio that refuses frame 3 and falls silent leaves the time-out and P0-P1 confirmed" bash -c "
+        ! MERLIN_SERIAL_PORTS='$dir/refusing' '$cli' write $WRITE_OPTIONS --port 0 '$root/blank.mrl' 2>'$dir/err' &&
+        [ \"\$(tail -2 '$dir/err')\" = \"\$(printf 'Timeout Occur, Check Power State\n%s' \"\$1\")\" ] || { cat '$dir/err'; false; }" _ "$(confirmed_line 2)"
     finish
 }
 
@@ -212,6 +340,15 @@ two_radios_read() {
     mkdir "$dir/each"
     check "ports lists every mapped port, whether it opens, and one that is not there" bash -c "
         [ \"\$('$cli' ports)\" = \"\$(printf 'COM1\t--port 0\t%s\topens\t\t\t\t\nCOM2\t--port 1\t%s\topens\t\t\t\t\nCOM3\t--port 2\t%s\tmissing\t\t\t\t' '$dir/radio1' '$dir/radio2' '$dir/none')\" ]"
+    check "ports --json gives each port's device, COM name, index and whether it opens" bash -c "
+        '$cli' ports --json | python3 -c '
+import json, sys
+ports = json.load(sys.stdin)[\"ports\"]
+want = [(\"COM1\", 0, sys.argv[1], True, \"opens\", None), (\"COM2\", 1, sys.argv[2], True, \"opens\", None),
+        (\"COM3\", 2, sys.argv[3], False, \"missing\", \"missing\")]
+got = [(p[\"com\"], p[\"index\"], p[\"device\"], p[\"opens\"], p[\"state\"], p[\"whyNot\"]) for p in ports]
+assert got == want and all(p[\"usb\"] is None for p in ports), got
+' '$dir/radio1' '$dir/radio2' '$dir/none' && [ \${PIPESTATUS[0]} = 0 ]"
     check "read with two ports saves each radio's plan as COMn.mrl and prints a line per port" bash -c "
         '$cli' read '$dir/each' --port 0 --port 1 >'$dir/out' 2>'$dir/err' &&
         [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tUPLOAD COMPLETE\t%s\nCOM2\t%s\tUPLOAD COMPLETE\t%s' '$dir/radio1' '$dir/each/COM1.mrl' '$dir/radio2' '$dir/each/COM2.mrl')\" ] &&
@@ -230,8 +367,9 @@ two_radios_write() {
     two_radios two_radios_write
     check "write with three ports writes both radios and fails for the port that is not there" bash -c "
         ! '$cli' write '$root/plan.mrl' --port 0 --port 1 --port 2 >'$dir/out' 2>'$dir/err' &&
-        [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE\nCOM2\t%s\tDOWNLOAD COMPLETE\nCOM3\t%s\tfailed: Can'\\''t Open COM Port!' '$dir/radio1' '$dir/radio2' '$dir/none')\" ] &&
-        diff <('$cli' show '$root/plan.mrl') '$dir/radio1.txt' && diff <('$cli' show '$root/plan.mrl') '$dir/radio2.txt' || { cat '$dir/out' '$dir/err'; false; }"
+        [ \"\$(cat '$dir/out')\" = \"\$(printf 'COM1\t%s\tDOWNLOAD COMPLETE\nCOM2\t%s\tDOWNLOAD COMPLETE\nCOM3\t%s\tfailed: the radio was not written: the radio could not be read for its backup (Can'\\''t Open COM Port!)' '$dir/radio1' '$dir/radio2' '$dir/none')\" ] &&
+        diff <('$cli' show '$root/plan.mrl') '$dir/radio1.txt' && diff <('$cli' show '$root/plan.mrl') '$dir/radio2.txt' &&
+        [ \"\$(ls '$backups' | sed 's/^[0-9-]*-COM//')\" = \"\$(printf '1-before-write.mrl\n2-before-write.mrl')\" ] || { cat '$dir/out' '$dir/err'; false; }"
     finish
 }
 
@@ -244,7 +382,7 @@ two_radios_write_verify() {
 }
 
 for s in read_write_verify verify_differences write_then_verify unsaved_backup search refusals \
-    silent_radio wrong_check model_byte_2 decimal_ports two_radios_read two_radios_write \
+    silent_radio wrong_check backup_before_write broken_writes write_retry restore model_byte_2 decimal_ports two_radios_read two_radios_write \
     two_radios_write_verify; do
     run "$s"
 done

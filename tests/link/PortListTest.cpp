@@ -56,6 +56,7 @@ protected:
         // A USB serial converter: the tty's device is the converter's port, below the interface.
         const fs::path converter = usb / "1-2";
         WriteFile(converter / "idVendor", "f1e2\n");
+        WriteFile(converter / "idProduct", "60a1\n");
         WriteFile(converter / "manufacturer", "Serialcraft\n");
         WriteFile(converter / "product", "USB Serial Cable\n");
         WriteFile(converter / "serial", "SC0042X7\n");
@@ -130,7 +131,10 @@ TEST_F(FakeSysfs, DeviceTextNamesTheAdapterWhereThereIsOne) {
                   dir / "dev/serial/by-id/usb-Serialcraft_USB_Serial_Cable_SC0042X7-if00-port0");
     EXPECT_EQ(text("ttyS0"), dir / "dev/ttyS0");
     EXPECT_FALSE(DescribePortDevice(dir / "dev/ttyS0", roots).usb);
-    EXPECT_EQ(text("ttyUSB7"), dir / "dev/ttyUSB7"); // nothing there
+    const PortDevice converter = DescribePortDevice(dir / "dev/ttyUSB0", roots);
+    EXPECT_EQ(converter.vendorId + ":" + converter.productId, "f1e2:60a1");
+    EXPECT_EQ(DescribePortDevice(dir / "dev/ttyACM0", roots).productId, ""); // none given
+    EXPECT_EQ(text("ttyUSB7"), dir / "dev/ttyUSB7");                         // nothing there
 }
 
 TEST(TryOpenPort, TellsWhyAPortDoesNotOpen) {

@@ -183,6 +183,87 @@ TEST(Backups, NamesFollowTheirPattern) {
         EXPECT_FALSE(IsBackupName(name)) << name;
 }
 
+TEST(Backups, TheKindOfABackupEndsItsName) {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mday = 2;
+    EXPECT_EQ(BackupName(t, 3, 0, BackupKind::BeforeWrite),
+              "20240102-000000-COM3-before-write.mrl");
+    EXPECT_EQ(BackupName(t, 3, 1, BackupKind::BeforeRestore),
+              "20240102-000000-COM3-2-before-restore.mrl");
+    const struct {
+        const char* name;
+        int com, number;
+        BackupKind kind;
+    } names[] = {
+        {"20240102-030405-COM3.mrl", 3, 1, BackupKind::Read},
+        {"20240102-030405-COM12-4.mrl", 12, 4, BackupKind::Read},
+        {"20240102-030405-COM3-before-write.mrl", 3, 1, BackupKind::BeforeWrite},
+        {"20240102-030405-COM256-9999-before-write.mrl", 256, 9999, BackupKind::BeforeWrite},
+        {"20240102-030405-COM1-before-restore.mrl", 1, 1, BackupKind::BeforeRestore},
+        {"20240102-030405-COM1-2-before-restore.mrl", 1, 2, BackupKind::BeforeRestore},
+    };
+    for (const auto& n : names) {
+        const auto parts = ParseBackupName(n.name);
+        ASSERT_TRUE(parts) << n.name;
+        EXPECT_EQ(parts->stamp, "20240102-030405") << n.name;
+        EXPECT_EQ(parts->comNumber, n.com) << n.name;
+        EXPECT_EQ(parts->number, n.number) << n.name;
+        EXPECT_EQ(parts->kind, n.kind) << n.name;
+    }
+    for (const char* name :
+         {"20240102-030405-COM3-before-write-2.mrl", "20240102-030405-COM3-before-read.mrl",
+          "20240102-030405-COM-before-write.mrl",
+          "20240102-030405-COM3-before-write-before-write.mrl",
+          "20240102-030405-COM3before-write.mrl", "20240102-030405-COM3-before-restore.mrl.tmp"})
+        EXPECT_FALSE(IsBackupName(name)) << name;
+}
+
+// Backups before writes and restores count with the reads' against the one limit.
+TEST(Backups, PruningKeepsTheNewestOfAllKindsTogether) {
+    TempDir dir;
+    const BackupKind kinds[] = {BackupKind::Read, BackupKind::BeforeWrite,
+                                BackupKind::BeforeRestore};
+    std::set<std::string> kept;
+    const std::time_t base = 1704164645;
+    for (int i = 0; i < 205; ++i) {
+        const std::time_t when = base + i;
+        std::tm t{};
+        gmtime_r(&when, &t);
+        const std::string name = BackupName(t, 1, 0, kinds[i % 3]);
+        Touch(dir / name);
+        if (i >= 5)
+            kept.insert(name);
+    }
+    PruneBackups(dir.Path());
+    EXPECT_EQ(Names(dir.Path()), kept);
+}
+
+TEST(Backups, TheListIsNewestFirstAndMayBeOfOnePort) {
+    TempDir dir;
+    const char* names[] = {"20240102-030405-COM1.mrl", "20240102-030406-COM2-before-write.mrl",
+                           "20240102-030406-COM1-before-write.mrl",
+                           "20240102-030406-COM1-2-before-restore.mrl", "notes.txt"};
+    const auto now = fs::file_time_type::clock::now();
+    int age = 10;
+    for (const char* name : names) {
+        Touch(dir / name);
+        fs::last_write_time(dir / name, now - std::chrono::seconds(age--));
+    }
+    fs::create_directory(dir / "20240102-030407-COM1.mrl");
+    std::vector<std::string> all, one;
+    for (const auto& e : ListBackups(dir.Path()))
+        all.push_back(e.name);
+    for (const auto& e : ListBackups(dir.Path(), 1)) {
+        one.push_back(e.name);
+        EXPECT_EQ(e.path, dir / e.name);
+    }
+    // Named in the same second, the one written later is the newer.
+    EXPECT_EQ(all, (std::vector<std::string>{names[3], names[2], names[1], names[0]}));
+    EXPECT_EQ(one, (std::vector<std::string>{names[3], names[2], names[0]}));
+    EXPECT_TRUE(ListBackups(dir / "missing").empty());
+}
+
 TEST(Backups, PruningKeepsTheNewestOfThePatternAndTouchesNothingElse) {
     TempDir dir;
     std::set<std::string> kept;

@@ -52,3 +52,46 @@ TEST(ComparePlans, OneLinePerDifferenceNamingTheChannelAndBothSides) {
         ComparePlans({radio, "radio"}, {table, "table"}),
         ElementsAre("PKEY none (radio) TX TONE (table)", "MODEL #1 (radio) ZEN446PMR (table)"));
 }
+
+TEST(ComparePlans, TwoDocumentsAlsoDifferInEveryOptionCheckBoxAndAdjustValue) {
+    CPlanDocument a, b;
+    a.StartUpOptions();
+    b.StartUpOptions();
+    // Only the radio's part is compared unless the documents are.
+    EXPECT_THAT(ComparePlans({a, "A.mrl"}, {b, "B.mrl"}, CompareScope::Document), ElementsAre());
+    b.SelectOption(0, 9); // 1010, "10 CH"
+    b.SelectOption(1, 2); // 1004, "6"
+    b.SelectOption(9, 4); // 1021, "10 " ends in a blank
+    b.SelectOption(15, -1);
+    b.SetFlags({true, true, false, false, false, false});
+    b.SetAdjust(kAdjustFrequency, 90);
+    b.SetAdjust(kAdjustMinPower, 200);
+    b.SetWord(3, FrequencyCodec::WordOfText("27.0050").value());
+    EXPECT_THAT(ComparePlans({a, "A.mrl"}, {b, "B.mrl"}),
+                ElementsAre("P3 FREQUENCY empty (A.mrl) 27.0050 (B.mrl)"));
+    EXPECT_THAT(
+        ComparePlans({a, "A.mrl"}, {b, "B.mrl"}, CompareScope::Document),
+        ElementsAre(
+            "P3 FREQUENCY empty (A.mrl) 27.0050 (B.mrl)",
+            "option list 1010 2 CH (A.mrl) 10 CH (B.mrl)", "power save time none (A.mrl) 6 (B.mrl)",
+            "option list 1021 none (A.mrl) 10 (B.mrl)",
+            "option list 1025 10 Sec (A.mrl) none (B.mrl)",
+            "Mute Call Sound off (A.mrl) on (B.mrl)", "Power Beep Enable on (A.mrl) off (B.mrl)",
+            "frequency adjust 82 (A.mrl) 90 (B.mrl)", "low power adjust 72 (A.mrl) 200 (B.mrl)"));
+
+    // What a window or a script needs of each: where it is and what is stored.
+    const auto found = FindDifferences(a, b, CompareScope::Document);
+    ASSERT_EQ(found.size(), 9u);
+    EXPECT_EQ(found[0].kind, DifferenceKind::Channel);
+    EXPECT_EQ(found[0].channel, 3);
+    EXPECT_EQ(found[0].index, kColumnFrequency);
+    EXPECT_EQ(found[0].name, "FREQUENCY");
+    EXPECT_EQ(found[0].rawA, 0xFFFF);
+    EXPECT_EQ(found[0].rawB, 5401);
+    EXPECT_EQ(found[5].kind, DifferenceKind::OptionFlag);
+    EXPECT_EQ(found[5].control, 1104);
+    EXPECT_EQ(found[5].rawB, 1);
+    EXPECT_EQ(found[8].kind, DifferenceKind::Adjust);
+    EXPECT_EQ(found[8].control, 1031);
+    EXPECT_EQ(found[4].rawB, -1);
+}

@@ -40,6 +40,8 @@ public:
     void ReportProblem(std::string_view text) override;
     // Names the cell's channel, and its text, on a line of standard error.
     void SelectCell(int row, int column) override;
+    // After a write's message, what the radio may now hold.
+    void OnTransferEnd(const TransferOutcome& outcome) override;
     IPrompt& Prompt() override { return prompt; }
 
     CStderrPrompt prompt;

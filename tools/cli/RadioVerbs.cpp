@@ -2,6 +2,7 @@
 
 #include "CliForm.h"
 #include "Interrupt.h"
+#include "JsonOutput.h"
 #include "SaveTarget.h"
 #include "link/EventLoop.h"
 #include "link/LinkExchange.h"
@@ -9,13 +10,17 @@
 #include "link/PortList.h"
 #include "link/SerialLink.h"
 #include "link/SerialPorts.h"
+#include "link/WriteRecovery.h"
+#include "link/WriteSequence.h"
 #include "plan/Backups.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 #include "plan/PlanCompare.h"
+#include "plan/UserFolders.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -106,6 +111,101 @@ struct CRadioSession {
         return {false, "the transfer ended without " + complete};
     }
 
+    // The session's plan written as the options say (backup, write, read back, retries), to the
+    // sequence's end and the watchdog's last word; a signal ends it where it stands.
+    WriteSequenceResult WriteInSequence(const WriteSequenceOptions& options) {
+        form.outcomes.clear();
+        form.prompt.ForgetErrors();
+        CWriteSequence::Hooks hooks;
+        hooks.backupSaved = [this](const std::string& path) {
+            PrintLine(form.prompt.label, "merlin-cli: the radio's plan was backed up to " + path);
+        };
+        const int total = options.retries + 1;
+        if (options.retries > 0)
+            hooks.attemptEnded = [this, total](const WriteAttempt& attempt) {
+                PrintLine(form.prompt.label, AttemptLine(attempt, total));
+                form.prompt.ForgetErrors();
+            };
+        CWriteSequence sequence(exchange, plan, clock, options, std::move(hooks));
+        form.onTransferEnd = [&sequence](const TransferOutcome& o) { sequence.OnTransferEnd(o); };
+        sequence.Start();
+        const auto limit = kTransferLimit * (2 * total + 1);
+        const bool ended = loop.RunUntil(
+            [&] { return (!sequence.Running() && !exchange.TransferActive()) || Interrupted(); },
+            limit);
+        form.prompt.EndProgressLine();
+        if (Interrupted())
+            exchange.EndForExit();
+        sequence.Cancel();
+        form.onTransferEnd = nullptr;
+        if (!ended && !Interrupted())
+            PrintLine(form.prompt.label, "merlin-cli: the transfer did not end in time");
+        return sequence.Result();
+    }
+
+    // Why the latest transfer failed: the box that said so, else how it ended.
+    std::string FailureText(TransferEnd end, std::string_view complete) const {
+        if (form.prompt.SawError())
+            return form.prompt.LastError();
+        if (end == TransferEnd::Interrupted)
+            return Interrupted() ? "stopped by a signal" : "stopped";
+        return "the transfer ended without " + std::string(complete);
+    }
+
+    // "attempt 2 of 3: DOWNLOAD COMPLETE, verified", or what went wrong.
+    std::string AttemptLine(const WriteAttempt& a, int total) const {
+        std::string line = "attempt " + std::to_string(a.number) + " of " + std::to_string(total);
+        if (!a.Written())
+            return line + ": failed: " + FailureText(a.write.end, LinkText::kDownloadComplete);
+        line += ": " + std::string(LinkText::kDownloadComplete);
+        switch (a.readBack) {
+        case WriteAttempt::ReadBack::None:
+            return line;
+        case WriteAttempt::ReadBack::Failed:
+            return line + ", the read back failed: " +
+                   FailureText(a.readBackEnd, LinkText::kUploadComplete);
+        case WriteAttempt::ReadBack::Done:
+            break;
+        }
+        if (a.differences.empty())
+            return line + ", verified";
+        return line + ", the radio differs in " + std::to_string(a.differences.size()) +
+               (a.differences.size() == 1 ? " place" : " places");
+    }
+
+    // What a write sequence's end comes to on a result line.
+    Outcome SequenceOutcome(const WriteSequenceResult& r, const std::string& path) {
+        const std::string complete(LinkText::kDownloadComplete);
+        switch (r.end) {
+        case WriteSequenceEnd::Written:
+            return {true, complete};
+        case WriteSequenceEnd::Verified:
+            return {true, complete + ", verified"};
+        case WriteSequenceEnd::Differs:
+            return {false, "the radio differs from " + path};
+        case WriteSequenceEnd::NotStarted:
+            if (Interrupted())
+                return {false, "stopped by a signal"};
+            if (r.problem.empty())
+                return Fail("the transfer did not start; try again");
+            {
+                std::string why = "the radio was not written: " + r.problem;
+                if (r.backupReadEnd != TransferEnd::Completed && form.prompt.SawError())
+                    why += " (" + form.prompt.LastError() + ")";
+                PrintLine(form.prompt.label,
+                          "merlin-cli: " + why + "; --no-backup writes without a backup");
+                return {false, std::move(why)};
+            }
+        case WriteSequenceEnd::Failed:
+            break;
+        }
+        const WriteAttempt& last = r.attempts.back();
+        if (!last.Written())
+            return {false, FailureText(last.write.end, complete)};
+        return {false, "the read back failed: " +
+                           FailureText(last.readBackEnd, LinkText::kUploadComplete)};
+    }
+
     // The plan as read: a copy in the backup folder, which never fails the read, then saved as
     // the window's Save saves it.
     std::optional<std::string> SaveRead(const std::string& path, bool force) {
@@ -166,11 +266,6 @@ bool HasRepeatedPort(const std::vector<int>& ports) {
     return false;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The data file a verify compares the radio with, opened before the radio is talked to.
 struct COpenedPlan {
     CPlanDocument plan;
@@ -187,12 +282,22 @@ std::vector<std::string> Differences(const CRadioSession& radio, const COpenedPl
     return ComparePlans({radio.plan, "radio"}, {file.plan, "file"});
 }
 
-// Prints a line per difference between the radio just read and the file: 0 when there is none.
-int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path) {
+// Prints a line per difference between the radio just read and the file, or with json one
+// document: 0 when there is none.
+int ReportComparison(const CRadioSession& radio, const COpenedPlan& file, const std::string& path,
+                     bool json = false) {
     const auto lines = Differences(radio, file);
-    for (const auto& line : lines)
-        std::cout << line << '\n';
-    std::cout << std::flush;
+    if (json) {
+        const int index = radio.exchange.ComPort();
+        PrintJson(ComparisonJson(
+            FindDifferences(radio.plan, file.plan, CompareScope::Radio),
+            {{"name", "radio"}, {"com", ComName(index)}, {"device", PortPath(index)}},
+            {{"name", "file"}, {"file", path}}));
+    } else {
+        for (const auto& line : lines)
+            std::cout << line << '\n';
+        std::cout << std::flush;
+    }
     if (!lines.empty()) {
         std::cerr << "merlin-cli: the radio differs from " << path << '\n';
         return kExitDiffers;
@@ -241,6 +346,14 @@ void CCliForm::SelectCell(int row, int column) {
                                 CellText(row, column) + "\"");
 }
 
+void CCliForm::OnTransferEnd(const TransferOutcome& outcome) {
+    CHeadlessForm::OnTransferEnd(outcome);
+    if (const std::string line = WriteRecoveryLine(outcome); !line.empty()) {
+        prompt.EndProgressLine();
+        PrintLine(prompt.label, line);
+    }
+}
+
 void CCliForm::SetProgressPos(int position) {
     CHeadlessForm::SetProgressPos(position);
     static const bool terminal = isatty(STDERR_FILENO) != 0;
@@ -268,34 +381,89 @@ int RunRead(const std::string& path, std::optional<int> port, bool force) {
     return 0;
 }
 
-int RunWrite(const std::string& path, std::optional<int> port, bool verify) {
+namespace {
+WriteSequenceOptions SequenceOptions(const WriteVerbOptions& o, BackupKind kind) {
+    WriteSequenceOptions options;
+    options.backup = o.backup;
+    options.backupKind = kind;
+    options.retries = std::max(0, o.retries);
+    options.verify = o.verify || options.retries > 0;
+    options.planName = "file";
+    return options;
+}
+
+// The sequence's end as an exit status, the read back's differences on standard output.
+int ReportWrite(CRadioSession& s, const WriteSequenceResult& r, const std::string& path) {
+    const Outcome outcome = s.SequenceOutcome(r, path);
+    if (r.end == WriteSequenceEnd::Verified)
+        std::cerr << "merlin-cli: the radio agrees with " << path << '\n';
+    if (r.end == WriteSequenceEnd::Differs) {
+        for (const auto& line : r.attempts.back().differences)
+            std::cout << line << '\n';
+        std::cout << std::flush;
+        std::cerr << "merlin-cli: " << outcome.text << '\n';
+        return kExitDiffers;
+    }
+    if (!outcome.ok && r.end == WriteSequenceEnd::Failed && r.attempts.back().Written())
+        std::cerr << "merlin-cli: " << outcome.text << '\n';
+    return outcome.ok ? 0 : 1;
+}
+} // namespace
+
+int RunWrite(const std::string& path, std::optional<int> port, const WriteVerbOptions& options) {
     CRadioSession s(port);
     const DataFileResult r = OpenPlanFile(path, s.plan);
     if (!r.Ok()) {
         std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
         return 1;
     }
-    std::optional<COpenedPlan> file;
-    if (verify && !file.emplace(path).result.Ok())
-        return 1;
-    if (!s.Transfer(TransferKind::Write).ok)
-        return 1;
-    if (!verify)
-        return 0;
-    // Read back on the same link; this read is no backup.
-    if (!s.Transfer(TransferKind::Read).ok)
-        return 1;
-    return ReportComparison(s, *file, path);
+    const WriteSequenceResult result =
+        s.WriteInSequence(SequenceOptions(options, BackupKind::BeforeWrite));
+    return ReportWrite(s, result, path);
 }
 
-int RunVerify(const std::string& path, std::optional<int> port) {
+int RunRestore(const std::optional<std::string>& backup, std::optional<int> port,
+               const WriteVerbOptions& options) {
+    CRadioSession s(port);
+    const int com = s.exchange.ComPort() + 1;
+    std::string path;
+    if (backup) {
+        path = *backup;
+    } else {
+        const std::string home = HomeFolder();
+        const BackupHome where = FindBackupHome(std::getenv("XDG_DATA_HOME"), home.c_str());
+        for (const BackupEntry& entry : ListBackups(where.folder, com)) {
+            if (entry.parts.kind != BackupKind::BeforeRestore) {
+                path = entry.path;
+                break;
+            }
+        }
+        if (path.empty()) {
+            std::cerr << "merlin-cli: no backup of COM" << com << " taken by a read or before a "
+                      << "write in " << (where.folder.empty() ? "the backup folder" : where.folder)
+                      << '\n';
+            return 1;
+        }
+    }
+    const DataFileResult r = OpenPlanFile(path, s.plan);
+    if (!r.Ok()) {
+        std::cerr << r.Diagnostic(s.plan.m_FileName) << '\n';
+        return 1;
+    }
+    std::cerr << "merlin-cli: restoring " << path << " to COM" << com << '\n';
+    const WriteSequenceResult result =
+        s.WriteInSequence(SequenceOptions(options, BackupKind::BeforeRestore));
+    return ReportWrite(s, result, path);
+}
+
+int RunVerify(const std::string& path, std::optional<int> port, bool json) {
     const COpenedPlan file(path);
     if (!file.result.Ok())
         return 1;
     CRadioSession s(port);
     if (!s.Transfer(TransferKind::Read).ok)
         return 1;
-    return ReportComparison(s, file, path);
+    return ReportComparison(s, file, path, json);
 }
 
 int RunSearch() {
@@ -319,10 +487,14 @@ int RunSearch() {
     return s.exchange.PortConfigProblem().empty() ? 0 : 1;
 }
 
-int RunPorts() {
+int RunPorts(bool json) {
     const std::vector<PortEntry> ports = ListPorts();
     if (ports.empty())
         std::cerr << "merlin-cli: no serial port found\n";
+    if (json) {
+        PrintJson(PortsJson(ports));
+        return 0;
+    }
     for (const PortEntry& entry : ports)
         std::cout << PortListLine(entry) << '\n';
     return 0;
@@ -360,7 +532,8 @@ int RunReadEach(const std::string& folder, const std::vector<int>& ports, bool f
     return PrintOutcomes(ports, outcomes, targets);
 }
 
-int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool verify) {
+int RunWriteEach(const std::string& path, const std::vector<int>& ports,
+                 const WriteVerbOptions& options) {
     if (HasRepeatedPort(ports))
         return 1;
     {
@@ -378,21 +551,12 @@ int RunWriteEach(const std::string& path, const std::vector<int>& ports, bool ve
         const DataFileResult r = OpenPlanFile(path, s.plan);
         if (!r.Ok())
             return s.Fail(r.Diagnostic(s.plan.m_FileName));
-        Outcome outcome = s.Transfer(TransferKind::Write);
-        if (!outcome.ok || !verify)
-            return outcome;
-        const COpenedPlan file(path);
-        if (!file.result.Ok())
-            return s.Fail(file.result.Diagnostic(file.plan.m_FileName));
-        if (Outcome back = s.Transfer(TransferKind::Read); !back.ok)
-            return back;
-        const auto lines = Differences(s, file);
-        if (!lines.empty()) {
-            for (const auto& line : lines)
+        const WriteSequenceResult result =
+            s.WriteInSequence(SequenceOptions(options, BackupKind::BeforeWrite));
+        if (result.end == WriteSequenceEnd::Differs)
+            for (const auto& line : result.attempts.back().differences)
                 PrintLine(s.form.prompt.label, line);
-            return Outcome{false, "the radio differs from " + path};
-        }
-        return Outcome{true, outcome.text + ", verified"};
+        return s.SequenceOutcome(result, path);
     });
     return PrintOutcomes(ports, outcomes);
 }

@@ -3,10 +3,12 @@
 #include "CliForm.h"
 #include "CsvVerbs.h"
 #include "Interrupt.h"
+#include "JsonOutput.h"
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
 #include "plan/FileCommands.h"
+#include "plan/PlanCompare.h"
 #include "plan/ValueTables.h"
 
 #include <CLI/CLI.hpp>
@@ -46,12 +48,18 @@ int RunNew(const std::string& path, bool force) {
     return SaveAs(path, force, plan);
 }
 
-int RunShow(const std::string& path) {
+int RunShow(const std::string& path, bool json) {
     CPlanDocument plan;
     CCliForm f(plan);
     const DataFileResult r = OpenPlanFile(path, plan);
     if (!r.Ok())
         return Fail(r.Diagnostic(plan.m_FileName));
+    if (json) {
+        Json document = {{"file", path}};
+        document.update(PlanJson(plan, f.table));
+        PrintJson(document);
+        return 0;
+    }
     for (int row = kFirstChannelRow; row <= kChannelCount; ++row) {
         std::cout << f.table.CellText(row, kColumnCh);
         for (int col = kColumnFrequency; col <= kColumnScan; ++col)
@@ -62,6 +70,30 @@ int RunShow(const std::string& path) {
               << LabelOf(PKeyFunctions, plan.Options().selection[kPKeyOption]).value_or("") << '\n';
     std::cout << "MODEL\t" << LabelOf(ModelList, plan.ModelSelection()).value_or("") << '\n';
     return 0;
+}
+
+// Every difference between two data files, each named as given: 0 when there is none.
+int RunDiff(const std::string& pathA, const std::string& pathB, bool json) {
+    CPlanDocument a, b;
+    CCliForm fa(a), fb(b);
+    for (auto [path, plan] : {std::pair{&pathA, &a}, std::pair{&pathB, &b}})
+        if (const DataFileResult r = OpenPlanFile(*path, *plan); !r.Ok())
+            return Fail(r.Diagnostic(plan->m_FileName));
+    const auto differences = FindDifferences(a, b, CompareScope::Document);
+    if (json)
+        PrintJson(ComparisonJson(differences, {{"name", pathA}, {"file", pathA}},
+                                 {{"name", pathB}, {"file", pathB}}));
+    else
+        for (const PlanDifference& d : differences)
+            std::cout << DifferenceLine(d, pathA, pathB) << '\n';
+    std::cout << std::flush;
+    return differences.empty() ? 0 : kExitDiffers;
+}
+
+void AddJsonFlag(CLI::App& cmd, bool& json) {
+    cmd.add_flag("--json", json,
+                 "print one JSON document on standard output instead of lines (messages still go "
+                 "to standard error; the exit status is the same)");
 }
 
 // CLI11 alone also reads 0x1, 0b1, " 2" or "+1" as numbers: a port index is plain decimal digits.
@@ -107,7 +139,8 @@ int main(int argc, char** argv) {
     CLI::App app{"merlin-cli: program the Merlin Zidivazeve radio's channel plan from a terminal.\n"
                  "Data files are the 2048-byte .mrl files of the window program. Messages go to\n"
                  "standard error with the window's texts."};
-    app.set_version_flag("--version", std::string("merlin-cli ") + kProgramVersion);
+    app.set_version_flag("--version",
+                         std::string("merlin-cli ") + kProgramVersion + "\n" + kLicenceNotice);
     app.require_subcommand(1);
 
     std::string newPath;
@@ -123,6 +156,20 @@ int main(int argc, char** argv) {
         "show", "Open a data file and print its channel table, one tab-separated line per "
                 "channel, then its P-key function and model");
     cmdShow->add_option("FILE", showPath, "data file to read")->required();
+    bool showJson = false;
+    AddJsonFlag(*cmdShow, showJson);
+
+    std::string diffA, diffB;
+    bool diffJson = false;
+    auto* cmdDiff = app.add_subcommand(
+        "diff", "Compare two data files: their channels, P-key function and model as verify "
+                "compares them, then every option list, option check box and adjust value the "
+                "files keep. Exit status 0 when they agree, 2 with one line per difference on "
+                "standard output (such as \"P3 FREQUENCY 27.0000 (A.mrl) 27.0050 (B.mrl)\"), 1 "
+                "when a file cannot be read");
+    cmdDiff->add_option("A", diffA, "data file")->required();
+    cmdDiff->add_option("B", diffB, "data file to compare it with")->required();
+    AddJsonFlag(*cmdDiff, diffJson);
 
     std::string readPath;
     std::vector<int> readPorts;
@@ -140,16 +187,46 @@ int main(int argc, char** argv) {
 
     std::string writePath;
     std::vector<int> writePorts;
-    bool writeVerify = false;
+    WriteVerbOptions writeOptions;
+    bool writeNoBackup = false;
     auto* cmdWrite = app.add_subcommand(
-        "write", "Open a data file as Open does, then write it to the radio on the configured "
-                 "port (Write to Radio). With several --port, write every radio at once and "
-                 "print one result line per port");
+        "write", "Open a data file as Open does, read the radio on the configured port and keep "
+                 "what it holds in the backup folder (YYYYMMDD-HHMMSS-COMn-before-write.mrl), then "
+                 "write the file to it (Write to Radio); a radio that cannot be read, or whose "
+                 "backup cannot be saved, is not written. With several --port, do so for every "
+                 "radio at once and print one result line per port");
     cmdWrite->add_option("FILE", writePath, "data file to read")->required();
     AddPortsOption(*cmdWrite, writePorts);
-    cmdWrite->add_flag("--verify", writeVerify,
+    cmdWrite->add_flag("--verify", writeOptions.verify,
                        "read the radio back after the write and compare it with the file, as "
                        "verify does");
+    cmdWrite->add_flag("--no-backup", writeNoBackup,
+                       "write without reading the radio first and keeping its backup");
+    cmdWrite
+        ->add_option("--retry", writeOptions.retries,
+                     "read the radio back after each write and, after a failed write or a "
+                     "difference, write again, at most N more times (one line per attempt on "
+                     "standard error); exit 0 only when the radio matches the file, 2 when the "
+                     "last attempt still differs, 1 when it failed")
+        ->check(kDecimal)
+        ->check(CLI::Range(0, 100))
+        ->type_name("N");
+
+    std::optional<std::string> restorePath;
+    std::optional<int> restorePort;
+    WriteVerbOptions restoreOptions;
+    bool restoreNoBackup = false;
+    auto* cmdRestore = app.add_subcommand(
+        "restore", "Write a backup back to the radio on the configured port: BACKUP, or else the "
+                   "newest backup of that port taken by a read or before a write (not one a "
+                   "restore took). What the radio holds is backed up first, as "
+                   "YYYYMMDD-HHMMSS-COMn-before-restore.mrl");
+    cmdRestore->add_option("BACKUP", restorePath, "backup (or any data file) to write");
+    AddPortOption(*cmdRestore, restorePort);
+    cmdRestore->add_flag("--verify", restoreOptions.verify,
+                         "read the radio back after the write and compare it with the backup");
+    cmdRestore->add_flag("--no-backup", restoreNoBackup,
+                         "write without reading the radio first and keeping its backup");
 
     std::string verifyPath;
     std::optional<int> verifyPort;
@@ -160,6 +237,8 @@ int main(int argc, char** argv) {
                   "this read makes no backup");
     cmdVerify->add_option("FILE", verifyPath, "data file to compare with")->required();
     AddPortOption(*cmdVerify, verifyPort);
+    bool verifyJson = false;
+    AddJsonFlag(*cmdVerify, verifyJson);
 
     std::string exportPlan, exportCsv;
     bool exportForce = false;
@@ -193,6 +272,8 @@ int main(int argc, char** argv) {
         "ports", "List the serial ports, one tab-separated line each: COM name, the --port that "
                  "names it, device path, whether it opens (or why not), and for a USB adapter "
                  "its maker, product, serial number and /dev/serial/by-id name");
+    bool portsJson = false;
+    AddJsonFlag(*cmdPorts, portsJson);
 
     app.footer("Ports: index i is COM(i+1). MERLIN_SERIAL_PORTS, a colon-separated list of device "
                "paths, names them;\notherwise 0-31 are /dev/ttyUSB0-31, 32-63 /dev/ttyACM0-31, "
@@ -201,21 +282,24 @@ int main(int argc, char** argv) {
                "Radio verbs exit with 0 only after UPLOAD COMPLETE, DOWNLOAD COMPLETE or "
                "Successful connection!! without an error,\non every port they were given.\n"
                "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
-               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl; the newest 200 are "
-               "kept.");
+               "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl, and the radio's plan "
+               "before each write as\nYYYYMMDD-HHMMSS-COMn-before-write.mrl; the newest 200 of "
+               "all kinds are kept.");
 
     CLI11_PARSE(app, argc, argv);
 
     if (*cmdNew)
         return RunNew(newPath, newForce);
     if (*cmdShow)
-        return RunShow(showPath);
+        return RunShow(showPath, showJson);
+    if (*cmdDiff)
+        return RunDiff(diffA, diffB, diffJson);
     if (*cmdExport)
         return RunExport(exportPlan, exportCsv, exportForce);
     if (*cmdImport)
         return RunImport(importCsv, importPlan, importBase, importForce);
     if (*cmdPorts)
-        return RunPorts();
+        return RunPorts(portsJson);
 
     // The radio verbs hold a port: a signal ends them the way that lets it go.
     const CCliInterrupt interrupt;
@@ -223,11 +307,15 @@ int main(int argc, char** argv) {
     if (*cmdRead)
         status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                       : RunRead(readPath, OnePort(readPorts), readForce);
-    else if (*cmdWrite)
-        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeVerify)
-                                       : RunWrite(writePath, OnePort(writePorts), writeVerify);
-    else if (*cmdVerify)
-        status = RunVerify(verifyPath, verifyPort);
+    else if (*cmdWrite) {
+        writeOptions.backup = !writeNoBackup;
+        status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeOptions)
+                                       : RunWrite(writePath, OnePort(writePorts), writeOptions);
+    } else if (*cmdRestore) {
+        restoreOptions.backup = !restoreNoBackup;
+        status = RunRestore(restorePath, restorePort, restoreOptions);
+    } else if (*cmdVerify)
+        status = RunVerify(verifyPath, verifyPort, verifyJson);
     else if (*cmdSearch)
         status = RunSearch();
     if (const int signo = interrupt.Signal(); signo != 0) {

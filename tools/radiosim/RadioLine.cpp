@@ -21,7 +21,9 @@ bool CRadioLine::Receive(const std::uint8_t* bytes, std::size_t n, TimePoint now
     for (std::size_t i = 0; i < n && !hangUp; ++i) {
         const std::uint8_t b = bytes[i];
         auto answer = m_radio.Feed(b);
-        const bool faulty = f.faultExchanges == 0 || m_radio.Exchanges() <= f.faultExchanges;
+        const int exchange = m_radio.Exchanges() - f.faultFrom + 1;
+        const bool faulty =
+            exchange >= 1 && (f.faultExchanges == 0 || exchange <= f.faultExchanges);
         if (faulty && f.silent)
             continue;
         reply.push_back(b); // the echo

@@ -25,6 +25,7 @@ struct RadioFaults {
     int strayClosing = 0;
     int splitPauseMs = 30, lateMs = 2500, chatterMs = 100;
     int faultExchanges = 1; // how many exchanges the faults act on; 0 for all
+    int faultFrom = 1;      // the first exchange they act on
 };
 
 class CRadioLine {

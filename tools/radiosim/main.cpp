@@ -203,14 +203,17 @@ int main(int argc, char** argv) {
         "exchanges like the radio: an echo of every byte, one burst per answer. Stops on\n"
         "SIGINT or SIGTERM."};
     app.footer(
-        "Fault switches act on the first exchange only (see --fault-exchanges). STEP counts the\n"
+        "Fault switches act on the first exchange only (see --fault-exchanges, --fault-from). "
+        "STEP\n"
+        "counts the\n"
         "radio's answers within an exchange from 1:\n"
         "  1 the 0x7F to the opening 0x32, 2 the 0x6F, 3 the 0x5F;\n"
         "  read:  2k+2 record k (k = 1..10), 2k+3 its acknowledgement, 24 the closing burst;\n"
         "  write: 3+k the check byte answering frame k, 14 the answer to the 0x00 end marker.\n"
         "Example: merlin-radiosim --link /tmp/radio --pace &\n"
         "         MERLIN_SERIAL_PORTS=/tmp/radio merlin-cli read plan.mrl");
-    app.set_version_flag("--version", std::string("merlin-radiosim ") + kProgramVersion);
+    app.set_version_flag("--version",
+                         std::string("merlin-radiosim ") + kProgramVersion + "\n" + kLicenceNotice);
     Options o;
     app.add_option("--link", o.link, "also make a symbolic link to the terminal at this path")
         ->type_name("PATH");
@@ -259,6 +262,11 @@ int main(int argc, char** argv) {
     faults
         ->add_option("--fault-exchanges", o.faults.faultExchanges,
                      "how many exchanges the faults act on; 0 for all of them")
+        ->capture_default_str();
+    faults
+        ->add_option("--fault-from", o.faults.faultFrom,
+                     "the first exchange the faults act on (2: the write after a read)")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
