@@ -7,6 +7,7 @@
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
 #include "plan/FileCommands.h"
@@ -74,7 +75,7 @@ void CKSView::BuildControls() {
     setObjectName(QStringLiteral("KSView"));
     setFocusPolicy(Qt::ClickFocus);
 
-    m_stcChannel = new CFontStatic(QStringLiteral("Channel Status"), this);
+    m_stcChannel = new CFontStatic(QCoreApplication::translate("Form", "Channel Status"), this);
     m_stcStatus = new CFontStatic(QStringLiteral("Status Downside"), this);
     m_cboPKey = new CReadOnlyComboBox(this);
     for (auto s : StepList) // the template's list, replaced at the initial update
@@ -88,13 +89,13 @@ void CKSView::BuildControls() {
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(16);
 
-    auto* tableFrame = new QGroupBox(QStringLiteral("channel status"), this);
+    auto* tableFrame = new QGroupBox(QCoreApplication::translate("Form", "channel status"), this);
     m_GridHost = new QWidget(tableFrame);
     m_GridHost->setObjectName(QStringLiteral("GridHost"));
     auto* tableLayout = new QVBoxLayout(tableFrame);
     tableLayout->addWidget(m_GridHost);
 
-    auto* pkeyFrame = new QGroupBox(QStringLiteral("P Key List"), this);
+    auto* pkeyFrame = new QGroupBox(QCoreApplication::translate("Form", "P Key List"), this);
     auto* pkeyLayout = new QVBoxLayout(pkeyFrame);
     pkeyLayout->addWidget(m_cboPKey);
 
@@ -129,9 +130,15 @@ void CKSView::OnInitialUpdate() {
     m_stcChannel->SetFontStatic(kLabelFace, 20, kLabelColour, kBoldCentred);
     m_stcStatus->SetFontStatic(kLabelFace, 18, 0x000000, kBoldCentred);
     m_stcChannel->setMinimumHeight(m_stcChannel->sizeHint().height());
-    // Room for the longest help text on one line.
-    m_stcStatus->setText(Text(FormText::kTotalFrequencyRange));
-    m_stcStatus->setMinimumSize(m_stcStatus->sizeHint() + QSize(8, 4));
+    // Room for the longest help text on one line, in any language.
+    QSize room;
+    for (int column = -1; column <= kColumnScan; ++column) {
+        if (const auto help = FormText::ColumnHelp(column, 0)) {
+            m_stcStatus->setText(UiText::Message(*help));
+            room = room.expandedTo(m_stcStatus->sizeHint());
+        }
+    }
+    m_stcStatus->setMinimumSize(room + QSize(8, 4));
 
     if (!m_pGrid && !BuildChannelTable())
         return;
@@ -144,7 +151,7 @@ void CKSView::OnInitialUpdate() {
     m_plan.StartUpOptions();
     m_cboPKey->MakeReadOnly();
 
-    SetStatusText(Text(FormText::kFrequencyRange));
+    SetStatusText(UiText::Message(FormText::kFrequencyRange));
     m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 
@@ -280,7 +287,7 @@ bool CKSView::OnCmdMsg(int id) {
 
 void CKSView::ShowColumnHelp() {
     if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.Options().model))
-        SetStatusText(Text(*help));
+        SetStatusText(UiText::Message(*help));
     m_stcStatus->update();
 }
 

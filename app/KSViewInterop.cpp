@@ -8,6 +8,7 @@
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "link/LinkExchange.h"
 #include "link/WriteRecovery.h"
 #include "plan/Backups.h"
@@ -134,7 +135,7 @@ void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
         return;
     }
     if (CMainFrame* frame = Frame())
-        frame->ShowNotice(Text(std::string(FormText::kBackupSaved) + backup.path));
+        frame->ShowNotice(UiText::Message(std::string(FormText::kBackupSaved) + backup.path));
 }
 
 } // namespace merlin

@@ -7,6 +7,7 @@
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PortDialog.h"
+#include "app/Translation.h"
 #include "link/LinkExchange.h"
 #include "link/PortList.h"
 
@@ -33,8 +34,8 @@ void CKSView::ShowControls() {
 
 void CKSView::SetPortPane(int index, std::string_view text) {
     if (CMainFrame* frame = Frame()) {
-        frame->SetPortPaneText(Text(text));
-        frame->SetPortPaneToolTip(QString::fromStdString(m_session.PortToolTip(index)));
+        frame->SetPortPaneText(UiText::Message(text));
+        frame->SetPortPaneToolTip(UiText::Message(m_session.PortToolTip(index)));
     }
 }
 
@@ -90,11 +91,11 @@ CBenchDialog* CKSView::Bench() const {
 void CKSView::ReportProblem(std::string_view text) {
     qCWarning(lcForm).noquote() << Text(text);
     if (CMainFrame* frame = Frame())
-        frame->ShowNotice(Text(text));
+        frame->ShowNotice(UiText::Message(text));
 }
 
 void CKSView::SetStatusLine(std::string_view text) {
-    SetStatusText(Text(text));
+    SetStatusText(UiText::Message(text));
     m_stcStatus->update();
 }
 

@@ -6,6 +6,7 @@
 #include "app/KSViewTexts.h"
 #include "app/MainFrm.h"
 #include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"
@@ -29,6 +30,19 @@ constexpr unsigned kNameFormat =
 constexpr unsigned kChannelFormat =
     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
+// The column headers in the user's language; the data file and CSV files never carry them.
+constexpr std::string_view kHeaderTexts[] = {
+    QT_TRANSLATE_NOOP("ChannelTable", " G "),         QT_TRANSLATE_NOOP("ChannelTable", "CH"),
+    QT_TRANSLATE_NOOP("ChannelTable", " FREQUENCY "), QT_TRANSLATE_NOOP("ChannelTable", " DECODE "),
+    QT_TRANSLATE_NOOP("ChannelTable", " ENCODE "),    QT_TRANSLATE_NOOP("ChannelTable", " SCAN "),
+};
+static_assert(std::equal(std::begin(kHeaderTexts), std::end(kHeaderTexts), kChannelHeaders.begin(),
+                         kChannelHeaders.end()));
+
+QString HeaderText(int column) {
+    return UiText::Tr("ChannelTable", kHeaderTexts[column]);
+}
+
 bool IsListColumn(int column) {
     return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;
 }
@@ -37,9 +51,8 @@ bool IsListColumn(int column) {
 // shows: its header, and each text of a channel's cell at rest and focused, and in a list
 // column also beside the drop-down button and in the open list's field.
 int FittedColumnWidth(const CGridCtrl& grid, int column) {
-    int width = std::max(
-        kChannelColumnWidths[static_cast<std::size_t>(column)],
-        grid.GetTextFitWidth(0, column, Text(kChannelHeaders[static_cast<std::size_t>(column)])));
+    int width = std::max(kChannelColumnWidths[static_cast<std::size_t>(column)],
+                         grid.GetTextFitWidth(0, column, HeaderText(column)));
     const bool list = IsListColumn(column);
     for (const std::string& text : ChannelColumnTexts(column))
         width =
@@ -77,7 +90,8 @@ bool CKSView::BuildChannelTable() {
             item.row = row;
             item.col = col;
             item.mask = ITEM_TEXT | ITEM_FORMAT;
-            item.strText = QString::fromStdString(NewTableText(row, col));
+            item.strText =
+                row == 0 ? HeaderText(col) : QString::fromStdString(NewTableText(row, col));
             item.nFormat = row == 0                 ? kHeaderFormat
                            : col < kColumnFrequency ? kNameFormat
                                                     : kChannelFormat;

@@ -4,6 +4,7 @@
 #include "app/KS.h"
 #include "app/KSView.h"
 #include "app/ProgramSettings.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,8 +21,9 @@
 namespace merlin {
 
 namespace {
+// A text of the menu, the toolbar or the status bar in the user's language.
 QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return UiText::Tr("MainWindow", s);
 }
 
 QIcon ToolbarIcon(const char* themeName, const char* image) {
@@ -98,49 +100,64 @@ void CMainFrame::BuildMenu() {
         std::vector<Item> items;
     };
     const std::vector<Menu> menus = {
-        {"&File",
-         {{ID_FILE_NEW, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-          {ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-          {ID_FILE_OPEN_BACKUP, "Open Backup...", {}},
-          {ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&File"),
+         {{ID_FILE_NEW, QT_TRANSLATE_NOOP("MainWindow", "&New"),
+           QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "&Open..."),
+           QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {ID_FILE_OPEN_BACKUP, QT_TRANSLATE_NOOP("MainWindow", "Open Backup..."), {}},
+          {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "&Save"),
+           QKeySequence(Qt::CTRL | Qt::Key_S)},
           {0, nullptr, {}},
-          {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
-          {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
-          {ID_FILE_COMPARE, "Compare With...", {}},
-          {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
-          {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+          {ID_FILE_IMPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Import CSV..."), {}},
+          {ID_FILE_EXPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Export CSV..."), {}},
+          {ID_FILE_COMPARE, QT_TRANSLATE_NOOP("MainWindow", "Compare With..."), {}},
+          {ID_FILE_EXPORT_PDF, QT_TRANSLATE_NOOP("MainWindow", "Export PDF..."), {}},
+          {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
+           QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
-          {kRecentFilesMenu, "Recent &Files", {}},
+          {kRecentFilesMenu, QT_TRANSLATE_NOOP("MainWindow", "Recent &Files"), {}},
           {0, nullptr, {}},
-          {ID_APP_EXIT, "E&xit", {}}}},
-        {"&Edit",
-         {{ID_EDIT_UNDO, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-          {ID_EDIT_REDO, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+          {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Edit"),
+         {{ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainWindow", "&Undo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          {ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainWindow", "&Redo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Y)},
           {0, nullptr, {}},
-          {ID_EDIT_CUT, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
-          {ID_EDIT_COPY, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-          {ID_EDIT_PASTE, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-          {ID_EDIT_CLEAR, "&Delete", QKeySequence(Qt::Key_Delete)},
+          {ID_EDIT_CUT, QT_TRANSLATE_NOOP("MainWindow", "Cu&t"),
+           QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {ID_EDIT_COPY, QT_TRANSLATE_NOOP("MainWindow", "&Copy"),
+           QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("MainWindow", "&Paste"),
+           QKeySequence(Qt::CTRL | Qt::Key_V)},
+          {ID_EDIT_CLEAR, QT_TRANSLATE_NOOP("MainWindow", "&Delete"), QKeySequence(Qt::Key_Delete)},
           {0, nullptr, {}},
-          {ID_EDIT_SELECT_ALL, "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A)}}},
-        {"Pr&ogram",
-         {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
-          {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, "Verify with Radio", {}},
+          {ID_EDIT_SELECT_ALL, QT_TRANSLATE_NOOP("MainWindow", "Select &All"),
+           QKeySequence(Qt::CTRL | Qt::Key_A)}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Pr&ogram"),
+         {{ID_PROGRAM_READ, QT_TRANSLATE_NOOP("MainWindow", "&Read from Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_R)},
+          {ID_PROGRAM_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Write to Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_W)},
+          {ID_PROGRAM_VERIFY, QT_TRANSLATE_NOOP("MainWindow", "Verify with Radio"), {}},
           {0, nullptr, {}},
-          {ID_PROGRAM_BACKUP_FIRST, "Back Up Radio Before Write", {}},
-          {ID_PROGRAM_RESTORE, "Restore Backup to Radio...", {}},
+          {ID_PROGRAM_BACKUP_FIRST,
+           QT_TRANSLATE_NOOP("MainWindow", "Back Up Radio Before Write"),
+           {}},
+          {ID_PROGRAM_RESTORE, QT_TRANSLATE_NOOP("MainWindow", "Restore Backup to Radio..."), {}},
           {0, nullptr, {}},
-          {ID_PROGRAM_SEVERAL, "Program Several Radios...", {}}}},
-        {"Select Port",
-         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
-          {ID_PORT_AUTO_STOP, "Auto Stop", {}},
+          {ID_PROGRAM_SEVERAL, QT_TRANSLATE_NOOP("MainWindow", "Program Several Radios..."), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Select Port"),
+         {{ID_PORT_AUTO_SEARCH, QT_TRANSLATE_NOOP("MainWindow", "Auto Search"), {}},
+          {ID_PORT_AUTO_STOP, QT_TRANSLATE_NOOP("MainWindow", "Auto Stop"), {}},
           {0, nullptr, {}},
-          {ID_PORT_CHOOSE, "Choose Port...", {}}}},
-        {"&Help", {{ID_APP_ABOUT, "&About Norvale...", {}}}},
+          {ID_PORT_CHOOSE, QT_TRANSLATE_NOOP("MainWindow", "Choose Port..."), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Help"),
+         {{ID_APP_ABOUT, QT_TRANSLATE_NOOP("MainWindow", "&About Norvale..."), {}}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        QMenu* menu = menuBar()->addMenu(Text(m.title));
         if (m.items.front().id == ID_EDIT_UNDO)
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditCommands);
         for (const Item& item : m.items) {
@@ -149,12 +166,12 @@ void CMainFrame::BuildMenu() {
                 continue;
             }
             if (item.id == kRecentFilesMenu) {
-                m_recentMenu = menu->addMenu(QString::fromLatin1(item.text));
+                m_recentMenu = menu->addMenu(Text(item.text));
                 m_recentMenu->menuAction()->setStatusTip(Text(kRecentFilesPrompt));
                 RefreshRecentFiles();
                 continue;
             }
-            QAction* action = NewCommand(item.id, QString::fromLatin1(item.text), menu);
+            QAction* action = NewCommand(item.id, Text(item.text), menu);
             action->setShortcut(item.key);
             // A key the window or the table already takes would be ambiguous here.
             action->setShortcutContext(KeyHandledElsewhere(item.id) ? Qt::WidgetShortcut
@@ -175,18 +192,18 @@ void CMainFrame::BuildToolBar() {
         const char* image;
     };
     const Button buttons[] = {
-        {ID_FILE_NEW, "New File", "document-new", "new"},
-        {ID_FILE_OPEN, "Open File", "document-open", "open"},
-        {ID_FILE_SAVE, "Save File", "document-save", "save"},
+        {ID_FILE_NEW, QT_TRANSLATE_NOOP("MainWindow", "New File"), "document-new", "new"},
+        {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "Open File"), "document-open", "open"},
+        {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "Save File"), "document-save", "save"},
         {0, nullptr, nullptr, nullptr},
-        {ID_FILE_PRINT, "Print", "document-print", "print"},
+        {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "Print"), "document-print", "print"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_READ, "Uplaod", "go-up", "upload"},
-        {ID_TOOLBAR_WRITE, "Download", "go-down", "download"},
+        {ID_TOOLBAR_READ, QT_TRANSLATE_NOOP("MainWindow", "Uplaod"), "go-up", "upload"},
+        {ID_TOOLBAR_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Download"), "go-down", "download"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_EXIT, "Exit", "application-exit", "exit"},
+        {ID_TOOLBAR_EXIT, QT_TRANSLATE_NOOP("MainWindow", "Exit"), "application-exit", "exit"},
     };
-    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar = addToolBar(Text(QT_TRANSLATE_NOOP("MainWindow", "Standard")));
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -198,7 +215,7 @@ void CMainFrame::BuildToolBar() {
             m_toolBar->addSeparator();
             continue;
         }
-        QAction* action = NewCommand(b.id, QString::fromLatin1(b.text), m_toolBar);
+        QAction* action = NewCommand(b.id, Text(b.text), m_toolBar);
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));

@@ -1,5 +1,7 @@
 #include "app/QtPrompt.h"
 
+#include "app/Translation.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +28,7 @@ QMessageBox::Icon IconOf(PromptIcon icon) {
 PromptAnswer CMessageBoxPrompt::Show(std::string_view text, PromptIcon icon,
                                      PromptButtons buttons) {
     // Paths and names in a message are the system's UTF-8.
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString qtext = UiText::Message(text);
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() == app->thread())
         return ShowHere(qtext, icon, buttons);
