@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run run-serial install package package-check test test-asan test-tsan fuzz format format-check clean \
+.PHONY: all deps build translations run run-serial install package package-check test test-asan test-tsan fuzz format format-check clean \
         windows-deps windows test-windows windows-package
 
 all: build
@@ -14,6 +14,12 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
+
+# Brings the window's new or changed texts into translations/merlin_*.ts (lupdate over app/,
+# grid/ and controls/); translate the entries marked unfinished, then build.
+translations: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target update_translations
 
 # The window against the radio simulator, COM1 mapped to it; the simulator stops with the window.
 run: build

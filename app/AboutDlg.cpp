@@ -2,6 +2,7 @@
 
 #include "MerlinVersion.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,20 +10,24 @@
 namespace merlin {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Norvale"));
+    setWindowTitle(QCoreApplication::translate("AboutDialog", "About Norvale"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/merlin/merlin.xpm")).pixmap(32, 32));
-    auto* version = new QLabel(QStringLiteral("Merlin PC Version " MERLIN_VERSION_TEXT), this);
-    auto* vendor = new QLabel(QStringLiteral("Norvale radio programming software\n"
-                                             "For the Merlin Zidivazeve 10-channel radio\n"
-                                             "Service: ask the shop that sold you the radio"),
-                              this);
+    auto* version = new QLabel(QCoreApplication::translate("AboutDialog", "Merlin PC Version %1")
+                                   .arg(QStringLiteral(MERLIN_VERSION_TEXT)),
+                               this);
+    auto* vendor = new QLabel(
+        QCoreApplication::translate("AboutDialog", "Norvale radio programming software\n"
+                                                   "For the Merlin Zidivazeve 10-channel radio\n"
+                                                   "Service: ask the shop that sold you the radio"),
+        this);
     auto* licence = new QLabel(
-        QStringLiteral("License: GNU General Public License, version 3 or later (%1).\n"
-                       "This is free software; there is NO WARRANTY, to the extent permitted "
-                       "by law.")
+        QCoreApplication::translate(
+            "AboutDialog", "License: GNU General Public License, version 3 or later (%1).\n"
+                           "This is free software; there is NO WARRANTY, to the extent permitted "
+                           "by law.")
             .arg(QLatin1String(kLicenceName)),
         this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

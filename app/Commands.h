@@ -14,6 +14,7 @@ enum CommandId : int {
     ID_FILE_SAVE = 57603,
     ID_FILE_PRINT = 57607,
     ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
     ID_NEXT_PANE = 57680,
@@ -35,6 +36,7 @@ enum CommandId : int {
     ID_FILE_COMPARE = 32830,
     ID_PROGRAM_BACKUP_FIRST = 32805,
     ID_PROGRAM_RESTORE = 32806,
+    ID_PROGRAM_SEVERAL = 32810,
 };
 
 // A command's string: the status-bar prompt and, after a newline, the tooltip. The program's
@@ -58,12 +60,28 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Display program information, version number and copyright", "About"};
     case ID_APP_EXIT:
         return {"Quit the application; prompts to save documents", "Exit"};
+    case ID_EDIT_UNDO:
+        return {"Undo the last change to the plan", {}};
+    case ID_EDIT_REDO:
+        return {"Make the change last undone again", {}};
+    case ID_EDIT_CUT:
+        return {"Copy the selected cells to the clipboard and clear them", {}};
+    case ID_EDIT_COPY:
+        return {"Copy the selected cells to the clipboard", {}};
+    case ID_EDIT_PASTE:
+        return {"Paste the clipboard's cells into the table", {}};
+    case ID_EDIT_CLEAR:
+        return {"Clear the selected cells", {}};
+    case ID_EDIT_SELECT_ALL:
+        return {"Select every cell of the table", {}};
     case ID_PROGRAM_READ:
-    case ID_TOOLBAR_READ:
         return {"Upload the active data", {}};
+    case ID_TOOLBAR_READ:
+        return {"Upload the active data", "Read the radio's channels into the table"};
     case ID_PROGRAM_WRITE:
-    case ID_TOOLBAR_WRITE:
         return {"Download the active data", {}};
+    case ID_TOOLBAR_WRITE:
+        return {"Download the active data", "Write the table's channels to the radio"};
     case ID_TOOLBAR_EXIT:
         return {"Close the active program Exit", {}};
     case ID_PORT_AUTO_SEARCH:
@@ -88,11 +106,14 @@ constexpr CommandString CommandStringOf(int id) {
         return {"Read the radio and keep a backup of it before every write", {}};
     case ID_PROGRAM_RESTORE:
         return {"Write a backup of this port's radio back to it", {}};
+    case ID_PROGRAM_SEVERAL:
+        return {"Write the active data to several radios, or to radio after radio", {}};
     default:
         return {};
     }
 }
 
 inline constexpr std::string_view kIdleMessage = "Ready";
+inline constexpr std::string_view kRecentFilesPrompt = "Open a plan opened or saved lately";
 
 } // namespace merlin

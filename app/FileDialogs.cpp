@@ -1,5 +1,7 @@
 #include "app/FileDialogs.h"
 
+#include "app/Translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,6 +10,15 @@
 #include <algorithm>
 
 namespace merlin {
+
+namespace {
+// The filters' descriptions as NameFiltersOf gives them, for lupdate.
+[[maybe_unused]] const char* const kFilterTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialogs", "Merlin Files (*.mrl)"),
+    QT_TRANSLATE_NOOP("FileDialogs", "All Files (*.*)"),
+    QT_TRANSLATE_NOOP("FileDialogs", "CSV Files (*.csv)"),
+};
+} // namespace
 
 std::vector<std::string> NameFiltersOf(std::string_view filter) {
     std::vector<std::string> parts;
@@ -45,7 +56,7 @@ std::optional<std::string> CQtFileDialogs::Ask(const FileDialogSpec& spec, QWidg
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
     for (const auto& f : NameFiltersOf(spec.filter))
-        filters << QString::fromStdString(f);
+        filters << UiText::Tr("FileDialogs", f);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromLatin1(
         spec.defaultExtension.data(), static_cast<qsizetype>(spec.defaultExtension.size())));

@@ -5,6 +5,7 @@
 #include "app/KSView.h"
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
 #include "link/EndSignals.h"
 #include "plan/FileCommands.h"
 
@@ -54,6 +55,12 @@ void CKSApp::EndOnSignals() {
     });
 }
 
+CProgramSettings& CKSApp::Settings() {
+    if (!m_settings)
+        m_settings = std::make_unique<CProgramSettings>();
+    return *m_settings;
+}
+
 CMainFrame* CKSApp::MainFrame() const {
     return m_frame.data();
 }
@@ -87,7 +94,7 @@ bool CKSApp::InitInstance(const QStringList& arguments) {
     frame->FitToView();
 
     frame->show();
-    frame->setWindowTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
+    frame->SetDocumentTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
     // A file named on the command line is opened as Open opens it, over the new plan.
     view->OnShown(arguments.isEmpty() ? std::string()
                                       : QFile::encodeName(arguments.front()).toStdString());

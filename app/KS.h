@@ -16,6 +16,7 @@ namespace merlin {
 
 class CEndSignals;
 class CMainFrame;
+class CProgramSettings;
 class CKSView;
 class CLinkSession;
 class CLinkTransport;
@@ -48,6 +49,8 @@ public:
     CKSView* View() const;
     CKSDoc& Doc() { return m_doc; }
     IPrompt& Prompt() { return *m_prompt; }
+    // The window's settings file, opened where the environment says on first use.
+    CProgramSettings& Settings();
 
     // The application's own commands: the About box.
     bool OnCmdMsg(int id);
@@ -65,6 +68,7 @@ private:
     IPrompt* m_prompt;
     IFileDialogs* m_dialogs;
     CKSDoc m_doc;
+    std::unique_ptr<CProgramSettings> m_settings;
     CLinkTransport* m_line = nullptr;
     ILinkClock* m_clock = nullptr;
     // Outlives the form it is handed to.

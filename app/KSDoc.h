@@ -5,6 +5,8 @@
 // table or the options marks it here.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace merlin {
 
@@ -12,18 +14,25 @@ class CKSDoc {
 public:
     bool OnNewDocument() {
         m_nValue = 0;
-        m_bModified = false;
+        SetModifiedFlag(false);
         return true;
     }
 
     std::int32_t Value() const { return m_nValue; }
 
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    void SetModifiedFlag(bool modified = true) {
+        m_bModified = modified;
+        if (m_onModified)
+            m_onModified(modified);
+    }
     bool IsModified() const { return m_bModified; }
+    // Hears every setting of the flag (the window's unsaved-changes mark follows it).
+    void OnModified(std::function<void(bool)> listener) { m_onModified = std::move(listener); }
 
 private:
     std::int32_t m_nValue = 0;
     bool m_bModified = false;
+    std::function<void(bool)> m_onModified;
 };
 
 } // namespace merlin

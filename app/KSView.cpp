@@ -6,12 +6,16 @@
 #include "app/KSViewTexts.h"
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
+#include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "grid/GridCtrl.h"
 #include "link/LinkExchange.h"
 #include "plan/FileCommands.h"
 #include "plan/ValueTables.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,17 +44,30 @@ CKSView::CKSView(CKSDoc& doc, IPrompt& prompt, IFileDialogs& dialogs, CLinkSessi
     m_pLink = &m_session.Exchange();
     m_pLink->LoadPortConfig();
     m_plan.Reset();
+    m_undo = std::make_unique<CPlanUndo>(m_plan);
+    const auto history = [this] {
+        if (CMainFrame* frame = Frame())
+            frame->UpdateEditCommands();
+    };
+    connect(&m_undo->Stack(), &QUndoStack::canUndoChanged, this, history);
+    connect(&m_undo->Stack(), &QUndoStack::canRedoChanged, this, history);
+    m_doc.OnModified([this](bool modified) {
+        if (CMainFrame* frame = Frame())
+            frame->setWindowModified(modified);
+    });
     m_pLink->ResetTransferBookkeeping();
     qApp->installEventFilter(this);
 }
 
 CKSView::~CKSView() {
     qApp->removeEventFilter(this);
+    m_doc.OnModified(nullptr);
     // The link's threads reach the form: they end before anything of it goes.
     m_session.Unbind();
     m_pLink = nullptr;
     m_table.Attach(nullptr);
     m_pGrid.reset();
+    m_undo.reset();
     m_plan.Unsubscribe(m_nPlanListener);
 }
 
@@ -58,7 +75,7 @@ void CKSView::BuildControls() {
     setObjectName(QStringLiteral("KSView"));
     setFocusPolicy(Qt::ClickFocus);
 
-    m_stcChannel = new CFontStatic(QStringLiteral("Channel Status"), this);
+    m_stcChannel = new CFontStatic(QCoreApplication::translate("Form", "Channel Status"), this);
     m_stcStatus = new CFontStatic(QStringLiteral("Status Downside"), this);
     m_cboPKey = new CReadOnlyComboBox(this);
     for (auto s : StepList) // the template's list, replaced at the initial update
@@ -72,13 +89,13 @@ void CKSView::BuildControls() {
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(16);
 
-    auto* tableFrame = new QGroupBox(QStringLiteral("channel status"), this);
+    auto* tableFrame = new QGroupBox(QCoreApplication::translate("Form", "channel status"), this);
     m_GridHost = new QWidget(tableFrame);
     m_GridHost->setObjectName(QStringLiteral("GridHost"));
     auto* tableLayout = new QVBoxLayout(tableFrame);
     tableLayout->addWidget(m_GridHost);
 
-    auto* pkeyFrame = new QGroupBox(QStringLiteral("P Key List"), this);
+    auto* pkeyFrame = new QGroupBox(QCoreApplication::translate("Form", "P Key List"), this);
     auto* pkeyLayout = new QVBoxLayout(pkeyFrame);
     pkeyLayout->addWidget(m_cboPKey);
 
@@ -113,9 +130,15 @@ void CKSView::OnInitialUpdate() {
     m_stcChannel->SetFontStatic(kLabelFace, 20, kLabelColour, kBoldCentred);
     m_stcStatus->SetFontStatic(kLabelFace, 18, 0x000000, kBoldCentred);
     m_stcChannel->setMinimumHeight(m_stcChannel->sizeHint().height());
-    // Room for the longest help text on one line.
-    m_stcStatus->setText(Text(FormText::kTotalFrequencyRange));
-    m_stcStatus->setMinimumSize(m_stcStatus->sizeHint() + QSize(8, 4));
+    // Room for the longest help text on one line, in any language.
+    QSize room;
+    for (int column = -1; column <= kColumnScan; ++column) {
+        if (const auto help = FormText::ColumnHelp(column, 0)) {
+            m_stcStatus->setText(UiText::Message(*help));
+            room = room.expandedTo(m_stcStatus->sizeHint());
+        }
+    }
+    m_stcStatus->setMinimumSize(room + QSize(8, 4));
 
     if (!m_pGrid && !BuildChannelTable())
         return;
@@ -128,7 +151,7 @@ void CKSView::OnInitialUpdate() {
     m_plan.StartUpOptions();
     m_cboPKey->MakeReadOnly();
 
-    SetStatusText(Text(FormText::kFrequencyRange));
+    SetStatusText(UiText::Message(FormText::kFrequencyRange));
     m_progress->setRange(0, m_pLink->FrameCount());
     m_stcStatus->update();
 
@@ -136,6 +159,7 @@ void CKSView::OnInitialUpdate() {
     UpdateData(true);
     m_formChecks = {true, true, true, true};
     UpdateData(false);
+    m_undo->Clear();
 }
 
 bool CKSView::IsSearching() const {
@@ -174,11 +198,13 @@ void CKSView::OpenPortAtStart() {
 }
 
 bool CKSView::OnCmdMsg(int id) {
+    m_undo->EndStep();
     if (m_pGrid && m_pGrid->HasWindow()) {
         switch (id) {
         case ID_EDIT_COPY:
         case ID_EDIT_CUT:
         case ID_EDIT_PASTE:
+        case ID_EDIT_CLEAR:
         case ID_EDIT_SELECT_ALL:
             m_pGrid->ExecuteCommand(id);
             return true;
@@ -187,6 +213,12 @@ bool CKSView::OnCmdMsg(int id) {
         }
     }
     switch (id) {
+    case ID_EDIT_UNDO:
+        OnEditUndo();
+        return true;
+    case ID_EDIT_REDO:
+        OnEditRedo();
+        return true;
     case ID_FILE_NEW:
         OnFileNew();
         return true;
@@ -231,6 +263,9 @@ bool CKSView::OnCmdMsg(int id) {
     case ID_PROGRAM_VERIFY:
         OnProgramVerify();
         return true;
+    case ID_PROGRAM_SEVERAL:
+        OnProgramSeveral();
+        return true;
     case ID_PORT_AUTO_SEARCH:
         m_pLink->OnAutoSearch();
         return true;
@@ -252,7 +287,7 @@ bool CKSView::OnCmdMsg(int id) {
 
 void CKSView::ShowColumnHelp() {
     if (const auto help = FormText::ColumnHelp(m_nCurCol, m_plan.Options().model))
-        SetStatusText(Text(*help));
+        SetStatusText(UiText::Message(*help));
     m_stcStatus->update();
 }
 
@@ -347,6 +382,7 @@ void CKSView::OnFileNew() {
     NewPlan(m_plan);
     ShowNewPlan();
     m_pLink->ResetTransferBookkeeping();
+    m_undo->Clear();
     m_doc.SetModifiedFlag(false);
     SetTitle(std::string(kAppTitle));
 }
@@ -369,13 +405,98 @@ void CKSView::OpenFile(const std::string& path) {
     const DataFileResult result = OpenPlanFile(path, m_plan);
     ShowPKeySelection();
     if (!result.Ok()) {
+        // A file that failed part way may have left fields read: no step holds them.
+        m_undo->Resync();
         m_prompt.Error(result.Message(m_plan.m_FileName));
         return;
     }
     m_bRefreshOnly = true;
     OnInitialUpdate();
+    m_undo->Clear();
     m_doc.SetModifiedFlag(false);
     SetTitle(OpenedTitle(m_plan.m_FileName));
+    NoteRecentFile(path);
+}
+
+void CKSView::OnFileOpenRecent(const QString& path) {
+    if (TransferLocked())
+        return;
+    m_undo->EndStep();
+    if (!QFileInfo::exists(path)) {
+        if (CMainFrame* frame = Frame())
+            frame->RemoveRecentFile(path);
+        m_prompt.Notice("\"" + path.toStdString() +
+                        "\" is no longer there. It has been removed from the recent files.");
+        return;
+    }
+    m_pLink->RequestStop();
+    if (!SaveModified())
+        return;
+    OpenFile(QFile::encodeName(path).toStdString());
+}
+
+void CKSView::NoteRecentFile(const std::string& path) {
+    if (CMainFrame* frame = Frame())
+        frame->AddRecentFile(QFile::decodeName(path.c_str()));
+}
+
+void CKSView::ShowNotice(const std::string& text, const std::string& path) {
+    if (CMainFrame* frame = Frame())
+        frame->ShowNotice(Text(text), QFile::decodeName(path.c_str()));
+}
+
+bool CKSView::CanDo(int id) const {
+    const bool locked = TransferLocked();
+    switch (id) {
+    case ID_EDIT_UNDO:
+        return !locked && (m_undo->CanUndo() || OpenEditChangesCell());
+    case ID_EDIT_REDO:
+        return !locked && m_undo->CanRedo();
+    case ID_EDIT_CUT:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR:
+        return !locked && m_pGrid && m_pGrid->IsCommandEnabled(id);
+    case ID_EDIT_COPY:
+    case ID_EDIT_SELECT_ALL:
+        return m_pGrid && m_pGrid->IsCommandEnabled(id);
+    default:
+        return false;
+    }
+}
+
+void CKSView::OnEditUndo() {
+    if (TransferLocked())
+        return;
+    // What is being typed is undone first, by leaving the cell as it was.
+    if (m_pGrid && m_pGrid->GetInPlaceEditor()) {
+        const bool typed = OpenEditChangesCell();
+        m_pGrid->CancelEditing();
+        m_bEditPending = false;
+        if (typed)
+            return;
+    }
+    if (!m_undo->CanUndo())
+        return;
+    m_undo->Undo();
+    AfterHistoryMove();
+}
+
+void CKSView::OnEditRedo() {
+    if (TransferLocked() || !m_undo->CanRedo())
+        return;
+    if (m_pGrid && m_pGrid->GetInPlaceEditor()) {
+        m_pGrid->CancelEditing();
+        m_bEditPending = false;
+    }
+    m_undo->Redo();
+    AfterHistoryMove();
+}
+
+void CKSView::AfterHistoryMove() {
+    m_doc.SetModifiedFlag(!m_undo->IsClean());
+    ShowColumnHelp();
+    if (CMainFrame* frame = Frame())
+        frame->UpdateEditCommands();
 }
 
 void CKSView::OnReadFromRadio() {
@@ -401,8 +522,11 @@ void CKSView::OnFileSave() {
         m_prompt.Error(result.Message(FileNameOf(*path)));
         return;
     }
+    m_undo->SetClean();
     m_doc.SetModifiedFlag(false);
-    SetTitle(std::string(kAppTitle));
+    SetTitle(OpenedTitle(FileNameOf(*path)));
+    NoteRecentFile(*path);
+    ShowNotice("Saved " + FileNameOf(*path), *path);
 }
 
 void CKSView::OnExit() {
@@ -435,13 +559,19 @@ void CKSView::SetStatusText(const QString& text) {
 }
 
 void CKSView::SetTitle(const std::string& title) {
-    if (CMainFrame* frame = Frame())
-        frame->setWindowTitle(QString::fromStdString(title));
+    if (CMainFrame* frame = Frame()) {
+        frame->SetDocumentTitle(Text(title));
+        frame->setWindowModified(m_doc.IsModified());
+    }
 }
 
 bool CKSView::eventFilter(QObject* watched, QEvent* event) {
     // A key pressed anywhere on the form, its table editors included, stops a port search first.
     const auto type = event->type();
+    // Each action of the user's makes steps of its own.
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+        type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)
+        m_undo->EndStep();
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_pLink->IsSearching() &&
         watched->isWidgetType()) {
         // Parent links, not window boundaries: an open drop-down list is a window of its own.

@@ -14,6 +14,7 @@
 #include "plan/PlanDocument.h"
 #include "plan/Prompt.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -24,12 +25,14 @@ class QProgressBar;
 
 namespace merlin {
 
+class CBenchDialog;
 class CCompareMarks;
 class CGridCtrl;
 class CKSDoc;
 class CLinkExchange;
 class CLinkSession;
 class CMainFrame;
+class CPlanUndo;
 class IFileDialogs;
 struct FileDialogSpec;
 
@@ -63,6 +66,13 @@ public:
     // The channel sheet: previewed, then printed; or written as a PDF.
     void OnFilePrint();
     void OnFileExportPdf();
+    // File > Recent Files: the plan opened as Open opens it; a file no longer there leaves the
+    // list with a message.
+    void OnFileOpenRecent(const QString& path);
+    void OnEditUndo();
+    void OnEditRedo();
+    // An Edit command would act now.
+    bool CanDo(int id) const;
     void OnProgramVerify();
     // The document against a chosen data file: the differences in a list, and the table's
     // cells that differ marked until the document next changes.
@@ -84,6 +94,12 @@ public:
     // Select Port > Choose Port...: the port list in a dialog, which stays open after this
     // returns; the choice is taken when it closes.
     void OnChoosePort();
+    // Program > Program Several Radios...: the bench, on the plan as the table holds it now. The
+    // form lets its port go while the bench is open (the bench may need it) and opens it again
+    // after.
+    void OnProgramSeveral();
+    // The bench while it is open.
+    CBenchDialog* Bench() const;
     // The main window is about to close: false when the user keeps it open.
     bool OnClose();
     // The program ends on a signal: a transfer, search or verify ends where it stands, without a
@@ -112,6 +128,7 @@ public:
 
     // What the form shows, for the window and for tests.
     const CPlanDocument& Plan() const { return m_plan; }
+    const CPlanUndo& History() const { return *m_undo; }
     // The four check boxes that are the form's own (1113, 1114, 1112, 1115) and the serial
     // number: neither saved nor sent.
     const std::array<bool, 4>& FormChecks() const { return m_formChecks; }
@@ -178,6 +195,10 @@ private:
     void OpenPlanFrom(const FileDialogSpec& dialog);
     // Writes the plan in a sequence whose boxes and lines are the window's.
     void StartWriteSequence(CPlanDocument& plan, WriteSequenceOptions options);
+    // After an undo or redo: the plan is unsaved unless it is back where it was saved or read.
+    void AfterHistoryMove();
+    void NoteRecentFile(const std::string& path);
+    void ShowNotice(const std::string& text, const std::string& path);
 
     void BuildControls();
     CMainFrame* Frame() const;
@@ -201,6 +222,7 @@ private:
     // After the document, so that it stops listening to it first.
     std::shared_ptr<CCompareMarks> m_compareMarks;
     int m_nPlanListener = 0;
+    std::unique_ptr<CPlanUndo> m_undo;
     std::array<bool, 4> m_formChecks{};
     std::string m_strSerial;
     std::unique_ptr<CGridCtrl> m_pGrid;
@@ -220,6 +242,7 @@ private:
     // Shown, and waiting for the first paint to open the start-up file and the port.
     bool m_bStartPending = false;
     std::string m_strStartFile;
+    QPointer<QWidget> m_bench;
 
     CFontStatic* m_stcChannel = nullptr;    // 1034
     CFontStatic* m_stcStatus = nullptr;     // 1012

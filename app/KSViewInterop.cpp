@@ -7,6 +7,8 @@
 #include "app/KSViewTexts.h"
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
+#include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "link/LinkExchange.h"
 #include "link/WriteRecovery.h"
 #include "plan/Backups.h"
@@ -14,9 +16,19 @@
 #include "plan/FileCommands.h"
 
 #include <QScopeGuard>
+
 #include <QStatusBar>
+#include <algorithm>
 
 namespace merlin {
+
+namespace {
+std::string ChannelCount(const CsvChannels& channels) {
+    const auto n = std::count_if(channels.begin(), channels.end(),
+                                 [](const auto& c) { return c.has_value(); });
+    return std::to_string(n) + (n == 1 ? " channel" : " channels");
+}
+} // namespace
 
 void CKSView::OnFileOpenBackup() {
     const BackupFolder folder = MakeBackupFolder();
@@ -58,8 +70,9 @@ void CKSView::OnFileImportCsv() {
     ShowNewPlan();
     m_pLink->ResetTransferBookkeeping();
     ImportChannels(list.channels, m_plan);
-    SetTitle(std::string(kAppTitle));
     m_doc.SetModifiedFlag();
+    SetTitle(std::string(kAppTitle));
+    ShowNotice("Imported " + ChannelCount(list.channels) + " from " + name, *path);
 }
 
 void CKSView::OnFileExportCsv() {
@@ -80,8 +93,11 @@ void CKSView::OnFileExportCsv() {
     if (!path)
         return;
     const DataFileResult written = WriteCsvFile(*path, WriteCsvPlan(channels.channels));
-    if (!written.Ok())
+    if (!written.Ok()) {
         m_prompt.Error(written.Message(FileNameOf(*path)));
+        return;
+    }
+    ShowNotice("Exported " + ChannelCount(channels.channels) + " to " + FileNameOf(*path), *path);
 }
 
 void CKSView::OnProgramVerify() {
@@ -90,6 +106,9 @@ void CKSView::OnProgramVerify() {
 }
 
 void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
+    // A read that did not complete keeps the record bytes it got, outside any step.
+    if (outcome.kind == TransferKind::Read && outcome.end != TransferEnd::Completed)
+        m_undo->Resync();
     // After the transfer's own box: what the radio may hold now.
     if (const std::string line = WriteRecoveryLine(outcome); !line.empty())
         if (CMainFrame* frame = Frame())
@@ -108,6 +127,7 @@ void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
     if (outcome.kind != TransferKind::Read)
         return;
     // A read that filled the table: it holds what the radio holds, and a copy is kept.
+    m_undo->SetClean();
     m_doc.SetModifiedFlag(false);
     const BackupResult backup = BackUpRead(m_plan, m_pLink->ComPort() + 1);
     if (!backup.Ok()) {
@@ -115,7 +135,7 @@ void CKSView::OnTransferEnd(const TransferOutcome& outcome) {
         return;
     }
     if (CMainFrame* frame = Frame())
-        frame->ShowNotice(Text(std::string(FormText::kBackupSaved) + backup.path));
+        frame->ShowNotice(UiText::Message(std::string(FormText::kBackupSaved) + backup.path));
 }
 
 } // namespace merlin

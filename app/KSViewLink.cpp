@@ -1,11 +1,13 @@
 // The form as the radio link sees it: the P Key and model lists, the progress bar, the adjust
 // values, the status line and the port pane.
 
+#include "app/BenchDialog.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
 #include "app/LinkSession.h"
 #include "app/MainFrm.h"
 #include "app/PortDialog.h"
+#include "app/Translation.h"
 #include "link/LinkExchange.h"
 #include "link/PortList.h"
 
@@ -32,8 +34,8 @@ void CKSView::ShowControls() {
 
 void CKSView::SetPortPane(int index, std::string_view text) {
     if (CMainFrame* frame = Frame()) {
-        frame->SetPortPaneText(Text(text));
-        frame->SetPortPaneToolTip(QString::fromStdString(m_session.PortToolTip(index)));
+        frame->SetPortPaneText(UiText::Message(text));
+        frame->SetPortPaneToolTip(UiText::Message(m_session.PortToolTip(index)));
     }
 }
 
@@ -61,14 +63,39 @@ void CKSView::OnChoosePort() {
     dialog->open();
 }
 
+void CKSView::OnProgramSeveral() {
+    const bool wasOpen = m_pLink->PortOpen();
+    if (!m_pLink->CommandMayStart(CLinkExchange::kTakesControls | CLinkExchange::kStopsSearch |
+                                  CLinkExchange::kCommitsOpenEdit))
+        return;
+    m_pLink->EndLinkExchange();
+    m_session.ForgetPortDevice();
+    auto* dialog = new CBenchDialog(m_plan, m_plan.m_FileName, ListPorts(), m_prompt, Frame());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    m_bench = dialog;
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, wasOpen] {
+            if (wasOpen)
+                m_pLink->OpenLinkPort();
+        },
+        Qt::SingleShotConnection);
+    dialog->open();
+}
+
+CBenchDialog* CKSView::Bench() const {
+    return qobject_cast<CBenchDialog*>(m_bench.data());
+}
+
 void CKSView::ReportProblem(std::string_view text) {
     qCWarning(lcForm).noquote() << Text(text);
     if (CMainFrame* frame = Frame())
-        frame->ShowNotice(Text(text));
+        frame->ShowNotice(UiText::Message(text));
 }
 
 void CKSView::SetStatusLine(std::string_view text) {
-    SetStatusText(Text(text));
+    SetStatusText(UiText::Message(text));
     m_stcStatus->update();
 }
 

@@ -4,6 +4,9 @@
 #include "app/KSDoc.h"
 #include "app/KSView.h"
 #include "app/KSViewTexts.h"
+#include "app/MainFrm.h"
+#include "app/PlanUndo.h"
+#include "app/Translation.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCtrl.h"
@@ -27,6 +30,19 @@ constexpr unsigned kNameFormat =
 constexpr unsigned kChannelFormat =
     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
+// The column headers in the user's language; the data file and CSV files never carry them.
+constexpr std::string_view kHeaderTexts[] = {
+    QT_TRANSLATE_NOOP("ChannelTable", " G "),         QT_TRANSLATE_NOOP("ChannelTable", "CH"),
+    QT_TRANSLATE_NOOP("ChannelTable", " FREQUENCY "), QT_TRANSLATE_NOOP("ChannelTable", " DECODE "),
+    QT_TRANSLATE_NOOP("ChannelTable", " ENCODE "),    QT_TRANSLATE_NOOP("ChannelTable", " SCAN "),
+};
+static_assert(std::equal(std::begin(kHeaderTexts), std::end(kHeaderTexts), kChannelHeaders.begin(),
+                         kChannelHeaders.end()));
+
+QString HeaderText(int column) {
+    return UiText::Tr("ChannelTable", kHeaderTexts[column]);
+}
+
 bool IsListColumn(int column) {
     return column == kColumnDecode || column == kColumnEncode || column == kColumnScan;
 }
@@ -35,9 +51,8 @@ bool IsListColumn(int column) {
 // shows: its header, and each text of a channel's cell at rest and focused, and in a list
 // column also beside the drop-down button and in the open list's field.
 int FittedColumnWidth(const CGridCtrl& grid, int column) {
-    int width = std::max(
-        kChannelColumnWidths[static_cast<std::size_t>(column)],
-        grid.GetTextFitWidth(0, column, Text(kChannelHeaders[static_cast<std::size_t>(column)])));
+    int width = std::max(kChannelColumnWidths[static_cast<std::size_t>(column)],
+                         grid.GetTextFitWidth(0, column, HeaderText(column)));
     const bool list = IsListColumn(column);
     for (const std::string& text : ChannelColumnTexts(column))
         width =
@@ -75,7 +90,8 @@ bool CKSView::BuildChannelTable() {
             item.row = row;
             item.col = col;
             item.mask = ITEM_TEXT | ITEM_FORMAT;
-            item.strText = QString::fromStdString(NewTableText(row, col));
+            item.strText =
+                row == 0 ? HeaderText(col) : QString::fromStdString(NewTableText(row, col));
             item.nFormat = row == 0                 ? kHeaderFormat
                            : col < kColumnFrequency ? kNameFormat
                                                     : kChannelFormat;
@@ -302,12 +318,15 @@ void CKSView::SetTransferLock(bool locked) {
     if (!m_pGrid)
         return;
     if (locked && !m_pGrid->m_bTransferLock) {
+        m_undo->EndStep();
         m_nPKeyAtLock = m_plan.Options().selection[kPKeyOption];
         // The user answered Yes to going on with an edit unfinished: what was typed is kept,
         // checked as at any end of an edit, before the table locks (a write sends it).
         m_pGrid->EndEditing();
     }
     m_pGrid->SetTransferLock(locked);
+    if (CMainFrame* frame = Frame())
+        frame->UpdateEditCommands();
 }
 
 void CKSView::SetFixedColumnCount(int count) {

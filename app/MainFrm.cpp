@@ -3,9 +3,13 @@
 #include "app/Commands.h"
 #include "app/KS.h"
 #include "app/KSView.h"
+#include "app/ProgramSettings.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,8 +21,9 @@
 namespace merlin {
 
 namespace {
+// A text of the menu, the toolbar or the status bar in the user's language.
 QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return UiText::Tr("MainWindow", s);
 }
 
 QIcon ToolbarIcon(const char* themeName, const char* image) {
@@ -26,6 +31,26 @@ QIcon ToolbarIcon(const char* themeName, const char* image) {
         QString::fromLatin1(themeName),
         QIcon(QStringLiteral(":/merlin/toolbar-%1.xpm").arg(QLatin1String(image))));
 }
+
+// The keys of commands that the accelerators or the channel table handle: their menu items
+// only show them.
+bool KeyHandledElsewhere(int id) {
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR:
+    case ID_EDIT_SELECT_ALL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr int kRecentFilesMenu = -1;
 
 constexpr int kPortPaneWidth = 200;
 constexpr QSize kButtonSize(42, 38);
@@ -66,7 +91,7 @@ QAction* CMainFrame::NewCommand(int id, const QString& text, QObject* owner) {
 
 void CMainFrame::BuildMenu() {
     struct Item {
-        int id; // 0: separator
+        int id; // 0: separator, kRecentFilesMenu: the recent files
         const char* text;
         QKeySequence key;
     };
@@ -75,42 +100,82 @@ void CMainFrame::BuildMenu() {
         std::vector<Item> items;
     };
     const std::vector<Menu> menus = {
-        {"&File",
-         {{ID_FILE_OPEN, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-          {ID_FILE_OPEN_BACKUP, "Open Backup...", {}},
-          {ID_FILE_SAVE, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&File"),
+         {{ID_FILE_NEW, QT_TRANSLATE_NOOP("MainWindow", "&New"),
+           QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "&Open..."),
+           QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {ID_FILE_OPEN_BACKUP, QT_TRANSLATE_NOOP("MainWindow", "Open Backup..."), {}},
+          {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "&Save"),
+           QKeySequence(Qt::CTRL | Qt::Key_S)},
           {0, nullptr, {}},
-          {ID_FILE_IMPORT_CSV, "Import CSV...", {}},
-          {ID_FILE_EXPORT_CSV, "Export CSV...", {}},
-          {ID_FILE_COMPARE, "Compare With...", {}},
-          {ID_FILE_EXPORT_PDF, "Export PDF...", {}},
-          {ID_FILE_PRINT, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+          {ID_FILE_IMPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Import CSV..."), {}},
+          {ID_FILE_EXPORT_CSV, QT_TRANSLATE_NOOP("MainWindow", "Export CSV..."), {}},
+          {ID_FILE_COMPARE, QT_TRANSLATE_NOOP("MainWindow", "Compare With..."), {}},
+          {ID_FILE_EXPORT_PDF, QT_TRANSLATE_NOOP("MainWindow", "Export PDF..."), {}},
+          {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
+           QKeySequence(Qt::CTRL | Qt::Key_P)},
           {0, nullptr, {}},
-          {ID_APP_EXIT, "E&xit", {}}}},
-        {"Pr&ogram",
-         {{ID_PROGRAM_READ, "&Read from Radio", QKeySequence(Qt::CTRL | Qt::Key_R)},
-          {ID_PROGRAM_WRITE, "Write to Radio", QKeySequence(Qt::CTRL | Qt::Key_W)},
-          {ID_PROGRAM_VERIFY, "Verify with Radio", {}},
+          {kRecentFilesMenu, QT_TRANSLATE_NOOP("MainWindow", "Recent &Files"), {}},
           {0, nullptr, {}},
-          {ID_PROGRAM_BACKUP_FIRST, "Back Up Radio Before Write", {}},
-          {ID_PROGRAM_RESTORE, "Restore Backup to Radio...", {}}}},
-        {"Select Port",
-         {{ID_PORT_AUTO_SEARCH, "Auto Search", {}},
-          {ID_PORT_AUTO_STOP, "Auto Stop", {}},
+          {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Edit"),
+         {{ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainWindow", "&Undo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          {ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainWindow", "&Redo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Y)},
           {0, nullptr, {}},
-          {ID_PORT_CHOOSE, "Choose Port...", {}}}},
-        {"&Help", {{ID_APP_ABOUT, "&About Norvale...", {}}}},
+          {ID_EDIT_CUT, QT_TRANSLATE_NOOP("MainWindow", "Cu&t"),
+           QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {ID_EDIT_COPY, QT_TRANSLATE_NOOP("MainWindow", "&Copy"),
+           QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("MainWindow", "&Paste"),
+           QKeySequence(Qt::CTRL | Qt::Key_V)},
+          {ID_EDIT_CLEAR, QT_TRANSLATE_NOOP("MainWindow", "&Delete"), QKeySequence(Qt::Key_Delete)},
+          {0, nullptr, {}},
+          {ID_EDIT_SELECT_ALL, QT_TRANSLATE_NOOP("MainWindow", "Select &All"),
+           QKeySequence(Qt::CTRL | Qt::Key_A)}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Pr&ogram"),
+         {{ID_PROGRAM_READ, QT_TRANSLATE_NOOP("MainWindow", "&Read from Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_R)},
+          {ID_PROGRAM_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Write to Radio"),
+           QKeySequence(Qt::CTRL | Qt::Key_W)},
+          {ID_PROGRAM_VERIFY, QT_TRANSLATE_NOOP("MainWindow", "Verify with Radio"), {}},
+          {0, nullptr, {}},
+          {ID_PROGRAM_BACKUP_FIRST,
+           QT_TRANSLATE_NOOP("MainWindow", "Back Up Radio Before Write"),
+           {}},
+          {ID_PROGRAM_RESTORE, QT_TRANSLATE_NOOP("MainWindow", "Restore Backup to Radio..."), {}},
+          {0, nullptr, {}},
+          {ID_PROGRAM_SEVERAL, QT_TRANSLATE_NOOP("MainWindow", "Program Several Radios..."), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "Select Port"),
+         {{ID_PORT_AUTO_SEARCH, QT_TRANSLATE_NOOP("MainWindow", "Auto Search"), {}},
+          {ID_PORT_AUTO_STOP, QT_TRANSLATE_NOOP("MainWindow", "Auto Stop"), {}},
+          {0, nullptr, {}},
+          {ID_PORT_CHOOSE, QT_TRANSLATE_NOOP("MainWindow", "Choose Port..."), {}}}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Help"),
+         {{ID_APP_ABOUT, QT_TRANSLATE_NOOP("MainWindow", "&About Norvale..."), {}}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        QMenu* menu = menuBar()->addMenu(Text(m.title));
+        if (m.items.front().id == ID_EDIT_UNDO)
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditCommands);
         for (const Item& item : m.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = NewCommand(item.id, QString::fromLatin1(item.text), menu);
+            if (item.id == kRecentFilesMenu) {
+                m_recentMenu = menu->addMenu(Text(item.text));
+                m_recentMenu->menuAction()->setStatusTip(Text(kRecentFilesPrompt));
+                RefreshRecentFiles();
+                continue;
+            }
+            QAction* action = NewCommand(item.id, Text(item.text), menu);
             action->setShortcut(item.key);
-            action->setShortcutContext(Qt::WindowShortcut);
+            // A key the window or the table already takes would be ambiguous here.
+            action->setShortcutContext(KeyHandledElsewhere(item.id) ? Qt::WidgetShortcut
+                                                                    : Qt::WindowShortcut);
             action->setStatusTip(Text(CommandStringOf(item.id).prompt));
             menu->addAction(action);
             m_menuActions[item.id] = action;
@@ -127,18 +192,18 @@ void CMainFrame::BuildToolBar() {
         const char* image;
     };
     const Button buttons[] = {
-        {ID_FILE_NEW, "New File", "document-new", "new"},
-        {ID_FILE_OPEN, "Open File", "document-open", "open"},
-        {ID_FILE_SAVE, "Save File", "document-save", "save"},
+        {ID_FILE_NEW, QT_TRANSLATE_NOOP("MainWindow", "New File"), "document-new", "new"},
+        {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainWindow", "Open File"), "document-open", "open"},
+        {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainWindow", "Save File"), "document-save", "save"},
         {0, nullptr, nullptr, nullptr},
-        {ID_FILE_PRINT, "Print", "document-print", "print"},
+        {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainWindow", "Print"), "document-print", "print"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_READ, "Uplaod", "go-up", "upload"},
-        {ID_TOOLBAR_WRITE, "Download", "go-down", "download"},
+        {ID_TOOLBAR_READ, QT_TRANSLATE_NOOP("MainWindow", "Uplaod"), "go-up", "upload"},
+        {ID_TOOLBAR_WRITE, QT_TRANSLATE_NOOP("MainWindow", "Download"), "go-down", "download"},
         {0, nullptr, nullptr, nullptr},
-        {ID_TOOLBAR_EXIT, "Exit", "application-exit", "exit"},
+        {ID_TOOLBAR_EXIT, QT_TRANSLATE_NOOP("MainWindow", "Exit"), "application-exit", "exit"},
     };
-    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar = addToolBar(Text(QT_TRANSLATE_NOOP("MainWindow", "Standard")));
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -150,7 +215,7 @@ void CMainFrame::BuildToolBar() {
             m_toolBar->addSeparator();
             continue;
         }
-        QAction* action = NewCommand(b.id, QString::fromLatin1(b.text), m_toolBar);
+        QAction* action = NewCommand(b.id, Text(b.text), m_toolBar);
         action->setIcon(ToolbarIcon(b.theme, b.image));
         const CommandString s = CommandStringOf(b.id);
         action->setToolTip(Text(s.tooltip));
@@ -182,6 +247,8 @@ void CMainFrame::BuildAccelerators() {
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_EDIT_UNDO,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_REDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
         {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
@@ -258,7 +325,7 @@ QString CMainFrame::PortPaneToolTip() const {
     return m_portPane->toolTip();
 }
 
-void CMainFrame::ShowNotice(const QString& text) {
+void CMainFrame::ShowNotice(const QString& text, const QString& toolTip) {
     QStatusBar* bar = statusBar();
     int room = bar->width();
     for (const QLabel* pane : m_lockPanes)
@@ -266,7 +333,7 @@ void CMainFrame::ShowNotice(const QString& text) {
     // The panes' margins and the size grip.
     room -= m_portPane->width() + 6 * bar->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     m_noticeShown = room > 0 ? bar->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text;
-    bar->setToolTip(text);
+    bar->setToolTip(toolTip.isEmpty() ? text : toolTip);
     bar->showMessage(m_noticeShown);
 }
 
@@ -281,6 +348,66 @@ QString CMainFrame::MessagePaneText() const {
 
 std::array<QString, 3> CMainFrame::LockPaneTexts() const {
     return {m_lockPanes[0]->text(), m_lockPanes[1]->text(), m_lockPanes[2]->text()};
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+QString CMainFrame::ShownTitle() const {
+    QString title = windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    m_app.Settings().AddRecentFile(path);
+    KeepSettings();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& path) {
+    m_app.Settings().RemoveRecentFile(path);
+    KeepSettings();
+}
+
+void CMainFrame::KeepSettings() {
+    RefreshRecentFiles();
+    const QString problem = m_app.Settings().Sync();
+    if (!problem.isEmpty())
+        ShowNotice(problem);
+}
+
+void CMainFrame::RefreshRecentFiles() {
+    if (m_recentMenu == nullptr)
+        return;
+    m_recentMenu->clear();
+    const QStringList paths = m_app.Settings().RecentFiles();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // Two plans of one name are told apart by their folders.
+        const QString shown =
+            names.count(names[i]) > 1 ? QDir::toNativeSeparators(paths[i]) : names[i];
+        QString text = QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        text = QStringLiteral("&%1 %2").arg(i + 1).arg(text);
+        QAction* action = m_recentMenu->addAction(text);
+        action->setStatusTip(QDir::toNativeSeparators(paths[i]));
+        action->setData(paths[i]);
+        connect(action, &QAction::triggered, this, [this, path = paths[i]] {
+            if (m_view)
+                m_view->OnFileOpenRecent(path);
+        });
+    }
+    m_recentMenu->setEnabled(!paths.isEmpty());
+}
+
+void CMainFrame::UpdateEditCommands() {
+    const int commands[] = {ID_EDIT_UNDO,  ID_EDIT_REDO,  ID_EDIT_CUT,       ID_EDIT_COPY,
+                            ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_EDIT_SELECT_ALL};
+    for (const int id : commands)
+        if (QAction* action = MenuAction(id))
+            action->setEnabled(m_view && m_view->CanDo(id));
 }
 
 QAction* CMainFrame::MenuAction(int id) const {

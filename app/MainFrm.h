@@ -11,6 +11,7 @@
 #include "app/LockIndicators.h"
 
 class QLabel;
+class QMenu;
 class QToolBar;
 class QToolButton;
 
@@ -45,9 +46,21 @@ public:
     QString MessagePaneText() const;
     // A message for the status bar's message area until the next one: shortened in the middle to
     // the width the area has, the whole text in the status bar's tooltip.
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text, const QString& toolTip = {});
     QString MessagePaneToolTip() const;
     std::array<QString, 3> LockPaneTexts() const;
+
+    // The title with the place of the unsaved-changes mark, which follows isWindowModified.
+    void SetDocumentTitle(const QString& title);
+    // The title as the window shows it.
+    QString ShownTitle() const;
+
+    // File > Recent Files: the plans opened or saved lately, kept in the settings file.
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    QMenu* RecentFilesMenu() const { return m_recentMenu; }
+    // Enables each Edit command where it can act now.
+    void UpdateEditCommands();
 
     QAction* MenuAction(int id) const;
     QAction* ToolbarAction(int id) const;
@@ -70,10 +83,13 @@ private:
     void BuildToolBar();
     void BuildAccelerators();
     void BuildStatusBar();
+    void RefreshRecentFiles();
+    void KeepSettings();
 
     CKSApp& m_app;
     QPointer<CKSView> m_view;
     QToolBar* m_toolBar = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QLabel* m_idlePane = nullptr;
     QString m_noticeShown;
     QLabel* m_portPane = nullptr;

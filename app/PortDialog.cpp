@@ -1,5 +1,8 @@
 #include "app/PortDialog.h"
 
+#include "app/Translation.h"
+
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,19 +22,23 @@ QString Utf8(const std::string& s) {
 
 CPortDialog::CPortDialog(std::vector<PortEntry> ports, int current, QWidget* parent)
     : QDialog(parent), m_ports(std::move(ports)) {
-    setWindowTitle(QStringLiteral("Choose Port"));
+    setWindowTitle(QCoreApplication::translate("PortDialog", "Choose Port"));
     setObjectName(QStringLiteral("PortDialog"));
     std::stable_partition(m_ports.begin(), m_ports.end(),
                           [](const PortEntry& p) { return p.state != PortState::Missing; });
 
-    auto* caption = new QLabel(m_ports.empty() ? QStringLiteral("No serial port found.")
-                                               : QStringLiteral("The port the radio is on:"),
-                               this);
+    auto* caption = new QLabel(
+        m_ports.empty() ? QCoreApplication::translate("PortDialog", "No serial port found.")
+                        : QCoreApplication::translate("PortDialog", "The port the radio is on:"),
+        this);
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(kColumnCount);
-    m_list->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"),
-                             QStringLiteral("State"), QStringLiteral("Adapter"),
-                             QStringLiteral("Serial number"), QStringLiteral("Stable name")});
+    m_list->setHeaderLabels({QCoreApplication::translate("PortDialog", "Port"),
+                             QCoreApplication::translate("PortDialog", "Device"),
+                             QCoreApplication::translate("PortDialog", "State"),
+                             QCoreApplication::translate("PortDialog", "Adapter"),
+                             QCoreApplication::translate("PortDialog", "Serial number"),
+                             QCoreApplication::translate("PortDialog", "Stable name")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -39,13 +46,11 @@ CPortDialog::CPortDialog(std::vector<PortEntry> ports, int current, QWidget* par
     QTreeWidgetItem* selected = nullptr;
     for (const PortEntry& port : m_ports) {
         const PortDevice& d = port.device;
-        std::string adapter = d.maker;
-        if (!d.product.empty())
-            adapter += (adapter.empty() ? "" : " ") + d.product;
+        const std::string adapter = AdapterName(d);
         auto* item = new QTreeWidgetItem(m_list, {Utf8(ComName(port.index)), Utf8(port.path),
-                                                  Utf8(PortStateText(port)), Utf8(adapter),
-                                                  Utf8(d.serial), Utf8(d.byId)});
-        item->setToolTip(kColumnDevice, Utf8(PortDeviceText(port.path, d)));
+                                                  UiText::Message(PortStateText(port)),
+                                                  Utf8(adapter), Utf8(d.serial), Utf8(d.byId)});
+        item->setToolTip(kColumnDevice, UiText::Message(PortDeviceText(port.path, d)));
         if (port.state == PortState::Missing)
             item->setForeground(kColumnState, palette().brush(QPalette::Disabled, QPalette::Text));
         if (port.index == current || !selected)

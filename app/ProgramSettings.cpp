@@ -55,12 +55,40 @@ void CProgramSettings::SetBackUpBeforeWrite(bool on) {
     SetValue(kBackUpBeforeWrite, on);
 }
 
+namespace {
+// A hand-edited file may hold blanks, repeats or more entries than the menu shows.
+QStringList Tidied(const QStringList& paths) {
+    QStringList tidy;
+    for (const QString& path : paths) {
+        if (tidy.size() == CProgramSettings::kMaxRecentFiles)
+            break;
+        if (!path.isEmpty() && !tidy.contains(path))
+            tidy << path;
+    }
+    return tidy;
+}
+} // namespace
+
 QStringList CProgramSettings::RecentFiles() const {
-    return Value(kRecentFiles, QStringList()).toStringList();
+    return Tidied(Value(kRecentFiles, QStringList()).toStringList());
 }
 
 void CProgramSettings::SetRecentFiles(const QStringList& paths) {
-    SetValue(kRecentFiles, paths);
+    SetValue(kRecentFiles, Tidied(paths));
+}
+
+void CProgramSettings::AddRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList paths = RecentFiles();
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    SetRecentFiles(paths);
+}
+
+void CProgramSettings::RemoveRecentFile(const QString& path) {
+    QStringList paths = RecentFiles();
+    paths.removeAll(path);
+    SetRecentFiles(paths);
 }
 
 QString CProgramSettings::Sync() {

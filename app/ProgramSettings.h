@@ -27,9 +27,13 @@ public:
     bool BackUpBeforeWrite() const;
     void SetBackUpBeforeWrite(bool on);
 
-    // Newest first.
+    // Newest first, at most kMaxRecentFiles.
+    static constexpr int kMaxRecentFiles = 8;
     QStringList RecentFiles() const;
     void SetRecentFiles(const QStringList& paths);
+    // A plan opened or saved goes to the top, once.
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
 
     // Writes what changed; empty when kept, else why not.
     QString Sync();

@@ -1,7 +1,10 @@
 #include "app/QtPrompt.h"
 
+#include "app/Translation.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 namespace merlin {
@@ -25,7 +28,7 @@ QMessageBox::Icon IconOf(PromptIcon icon) {
 PromptAnswer CMessageBoxPrompt::Show(std::string_view text, PromptIcon icon,
                                      PromptButtons buttons) {
     // Paths and names in a message are the system's UTF-8.
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString qtext = UiText::Message(text);
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() == app->thread())
         return ShowHere(qtext, icon, buttons);
@@ -49,11 +52,22 @@ PromptAnswer CMessageBoxPrompt::ShowHere(const QString& text, PromptIcon icon,
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
-    case PromptButtons::SaveDiscardCancel:
-        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Save);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
+    case PromptButtons::SaveDiscardCancel: {
+        // Each with its access key, and none the default: Return presses the focused one, so
+        // that a stray Return neither saves nor throws the changes away unseen.
+        QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("&Don't Save"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (clicked == save)
+            return PromptAnswer::Save;
+        if (clicked == discard)
+            return PromptAnswer::Discard;
+        return PromptAnswer::Cancel;
+    }
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -5,6 +5,7 @@
 #include "app/KS.h"
 #include "app/MainFrm.h"
 #include "app/PlanSheet.h"
+#include "app/Translation.h"
 #include "plan/FileCommands.h"
 
 #include <QApplication>
@@ -206,11 +207,13 @@ int main(int argc, char** argv) {
         // No window and no display: the sheet is drawn offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        const merlin::CUiTranslation translation(merlin::UiLanguage());
         return ExportPdf(QApplication::arguments().mid(1));
     }
     merlin::CDisplayCheck display(argc, argv);
     QApplication app(display.Argc(), display.Argv());
     display.Started();
+    const merlin::CUiTranslation translation(merlin::UiLanguage());
     const auto files = FileArguments(QApplication::arguments().mid(1));
     if (!files) {
         std::fputs("Try 'merlin --help'.\n", stderr);

@@ -305,6 +305,8 @@ public:
     virtual void OnEditPaste();
     virtual void OnEditSelectAll();
     bool IsCommandEnabled(int commandId) const;
+    // The cell a paste would start at; none where a paste would do nothing.
+    CGridCellPos PasteTarget() const;
     // Carries out an edit command when its enabling rule holds; false when it was dropped.
     bool ExecuteCommand(int commandId);
 

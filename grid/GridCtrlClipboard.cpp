@@ -69,16 +69,21 @@ void CGridCtrl::CutSelectedText() {
         ValidateAndModifyCellContents(pos.row, pos.col, QString());
 }
 
-void CGridCtrl::OnEditPaste() {
-    if (!m_bEditable)
-        return;
+CGridCellPos CGridCtrl::PasteTarget() const {
+    if (!m_bEditable || m_bTransferLock)
+        return {};
     const CGridCellRange sel = GetSelectedCellRange();
     CGridCellPos target = IsValid(sel) ? sel.GetTopLeft() : m_idCurrentCell;
     if (!IsValid(target))
         target = GetTopLeftNonFixedCell();
+    if (!IsValid(target) || (m_nPasteColumn >= 0 && target.col != m_nPasteColumn))
+        return {};
+    return target;
+}
+
+void CGridCtrl::OnEditPaste() {
+    const CGridCellPos target = PasteTarget();
     if (!IsValid(target))
-        return;
-    if ((m_nPasteColumn >= 0 && target.col != m_nPasteColumn) || m_bTransferLock)
         return;
     if (const CGridCellBase* cell = GetCell(target.row, target.col); cell && cell->IsEditing()) {
         if (auto* edit = qobject_cast<QLineEdit*>(cell->GetEditWnd())) {
@@ -173,8 +178,11 @@ bool CGridCtrl::IsCommandEnabled(int commandId) const {
         return GetSelectedCount() > 0;
     case ID_EDIT_CUT:
         return m_bEditable && GetSelectedCount() > 0;
+    case ID_EDIT_CLEAR:
+        return m_bEditable && !m_bTransferLock && GetSelectedCount() > 0;
     case ID_EDIT_PASTE: {
-        if (!IsValid(m_idCurrentCell) || !IsCellEditable(m_idCurrentCell))
+        const CGridCellPos target = PasteTarget();
+        if (!IsValid(target) || !IsCellEditable(target))
             return false;
         const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
         return mime && mime->hasText();
@@ -195,6 +203,9 @@ bool CGridCtrl::ExecuteCommand(int commandId) {
         break;
     case ID_EDIT_CUT:
         OnEditCut();
+        break;
+    case ID_EDIT_CLEAR:
+        CutSelectedText();
         break;
     case ID_EDIT_PASTE:
         OnEditPaste();

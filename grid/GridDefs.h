@@ -91,6 +91,7 @@ inline constexpr int ID_INPLACE_EDITOR = 8;
 inline constexpr unsigned GRID_EDIT_BY_MOUSE = 1;
 
 // The standard edit commands the grid carries out.
+inline constexpr int ID_EDIT_CLEAR = 57632;
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;

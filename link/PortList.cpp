@@ -57,4 +57,11 @@ std::string PortDeviceText(const std::string& path, const PortDevice& device) {
     return text;
 }
 
+std::string AdapterName(const PortDevice& d) {
+    std::string name = d.maker;
+    if (!d.product.empty())
+        name += (name.empty() ? "" : " ") + d.product;
+    return name;
+}
+
 } // namespace merlin

@@ -53,6 +53,9 @@ PortDevice DescribePortDevice(const std::string& path, const PortRoots& roots = 
 // In index order. Each port is opened and closed once to see whether it can be.
 std::vector<PortEntry> ListPorts(const PortRoots& roots = {});
 
+// The adapter's maker and product, as one name.
+std::string AdapterName(const PortDevice& device);
+
 // "opens", "missing", or "cannot open: " and the reason with its hint.
 std::string PortStateText(const PortEntry& entry);
 

@@ -6,6 +6,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-base-private-dev # the accessibility tests switch it on through the platform layer
+    qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and their CMake functions
+    qt6-translations-l10n # Qt's own texts (message box buttons, file dialog) in the user's language
     libxcb-xkb-dev # the lock keys' state from the X server
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     nlohmann-json3-dev # merlin-cli's JSON output; header-only

@@ -308,6 +308,12 @@ retry_never() {
 }
 check "write --retry that never takes fails after the last attempt, as the Linux tool does" retry_never
 
+watch_refused() {
+    ! w write --watch blank.mrl --port 2 && [ ! -s out ] &&
+        diff err <(echo 'merlin-cli: write --watch is not available on Windows; write each radio with merlin-cli write')
+}
+check "write --watch, Linux's alone, is refused with a clear word" watch_refused
+
 search_kept() {
     w search && [ "$(cat out)" = "$(printf 'COM3\t\\\\.\\COM3')" ] && grep -qx 'Successful connection!!' err &&
         [ "$(cat "$roaming/merlin/Merlin.CFG")" = 2 ]

@@ -132,5 +132,5 @@ TEST_F(CompareWith, RefusesWhatIsNotADataFileWithOpensMessagesAndChangesNothing)
     // The last comparison that was made stands.
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(PaintedMarks(), (Cells{{4, kColumnFrequency}, {6, kColumnDecode}}));
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
 }

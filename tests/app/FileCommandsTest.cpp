@@ -38,7 +38,7 @@ TEST_F(AppFixture, SaveThenOpenRestoresTheTableTheListsAndTheTitle) {
     dialogs.QueueAnswer(path);
     frame->OnCommand(ID_FILE_SAVE);
     ASSERT_EQ(Bytes(path).size(), 2048u);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1 - shop plan"));
 
     frame->OnCommand(ID_FILE_NEW);
     EXPECT_EQ(Cell(3, kColumnFrequency), "");
@@ -51,7 +51,7 @@ TEST_F(AppFixture, SaveThenOpenRestoresTheTableTheListsAndTheTitle) {
     EXPECT_EQ(Cell(3, kColumnDecode), "[012] 100.0");
     EXPECT_EQ(Cell(3, kColumnScan), "N");
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("OFF"));
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1 - shop plan"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1 - shop plan"));
 }
 
 TEST_F(AppFixture, OpenRefusesWhatIsNotADataFileAndCancelChangesNothing) {
@@ -70,7 +70,7 @@ TEST_F(AppFixture, OpenRefusesWhatIsNotADataFileAndCancelChangesNothing) {
               (std::vector<std::string>{"\"plan.mrl\" bad file!.", "Can't read file."}));
     EXPECT_EQ(prompt.Entries()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(Cell(1, kColumnFrequency), "26.5000");
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
 }
 
 TEST_F(AppFixture, SaveAndOpenRefuseAFifoWithTheirMessagesInsteadOfWaiting) {
@@ -81,7 +81,7 @@ TEST_F(AppFixture, SaveAndOpenRefuseAFifoWithTheirMessagesInsteadOfWaiting) {
     dialogs.QueueAnswer(fifo);
     frame->OnCommand(ID_FILE_OPEN);
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Can't make file.", "Can't read file."}));
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
 }
 
 TEST_F(AppFixture, AnAdjustValueOutOfRangeIsReportedAndStillKept) {

@@ -87,7 +87,8 @@ TEST_F(AppFixture, ImportCsvRefusesABadListWholeThenFillsTheTableAsANewUnsavedPl
     EXPECT_EQ(Cell(4, kColumnScan), "N");
     EXPECT_EQ(Cell(2, kColumnFrequency), "");
     EXPECT_EQ(view->PKeyList().currentText(), QStringLiteral("SCRAMBLE"));
-    EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(kAppTitle.data()));
+    // A new plan, not saved anywhere yet.
+    EXPECT_EQ(frame->ShownTitle(), QString::fromLatin1(kAppTitle.data()) + QLatin1Char('*'));
     EXPECT_EQ(view->Plan().m_FileName, "");
     EXPECT_TRUE(app.Doc().IsModified());
 }

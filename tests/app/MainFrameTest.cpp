@@ -36,12 +36,13 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
     QStringList menus;
     for (QAction* a : frame->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "Pr&ogram", "Select Port", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Pr&ogram", "Select Port", "&Help"}));
     const struct {
         int id;
         const char* text;
         const char* key;
-    } items[] = {{ID_FILE_OPEN, "&Open...", "Ctrl+O"},
+    } items[] = {{ID_FILE_NEW, "&New", "Ctrl+N"},
+                 {ID_FILE_OPEN, "&Open...", "Ctrl+O"},
                  {ID_FILE_OPEN_BACKUP, "Open Backup...", ""},
                  {ID_FILE_SAVE, "&Save", "Ctrl+S"},
                  {ID_FILE_IMPORT_CSV, "Import CSV...", ""},
@@ -55,7 +56,14 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
                  {ID_PORT_AUTO_SEARCH, "Auto Search", ""},
                  {ID_PORT_AUTO_STOP, "Auto Stop", ""},
                  {ID_PORT_CHOOSE, "Choose Port...", ""},
-                 {ID_APP_ABOUT, "&About Norvale...", ""}};
+                 {ID_APP_ABOUT, "&About Norvale...", ""},
+                 {ID_EDIT_UNDO, "&Undo", "Ctrl+Z"},
+                 {ID_EDIT_REDO, "&Redo", "Ctrl+Y"},
+                 {ID_EDIT_CUT, "Cu&t", "Ctrl+X"},
+                 {ID_EDIT_COPY, "&Copy", "Ctrl+C"},
+                 {ID_EDIT_PASTE, "&Paste", "Ctrl+V"},
+                 {ID_EDIT_CLEAR, "&Delete", "Del"},
+                 {ID_EDIT_SELECT_ALL, "Select &All", "Ctrl+A"}};
     for (const auto& item : items) {
         QAction* a = frame->MenuAction(item.id);
         ASSERT_NE(a, nullptr) << item.text;
@@ -83,24 +91,28 @@ TEST_F(AppFixture, MenuToolbarAndStatusBarAreLaidOutAsTheShopKnowsThem) {
     EXPECT_EQ(panes[1]->frameShape(), QFrame::NoFrame);
 }
 
-TEST_F(AppFixture, OwnToolbarCommandsShowAPromptWhilePressedButNoTooltip) {
+// Uplaod and Download keep their prompts and say the direction in their tooltips; Exit has none.
+TEST_F(AppFixture, OwnToolbarCommandsShowAPromptWhilePressedAndTheDirectionAsTooltip) {
     EXPECT_EQ(ToolTipShownFor(frame->ToolbarButton(ID_FILE_NEW)), QStringLiteral("New"));
     EXPECT_EQ(ToolTipShownFor(frame->ToolbarButton(ID_FILE_SAVE)), QStringLiteral("Save"));
     const struct {
         int id;
         const char* prompt;
-    } quiet[] = {{ID_TOOLBAR_READ, "Upload the active data"},
-                 {ID_TOOLBAR_WRITE, "Download the active data"},
-                 {ID_TOOLBAR_EXIT, "Close the active program Exit"}};
-    for (const auto& q : quiet) {
+        const char* tooltip;
+    } own[] = {
+        {ID_TOOLBAR_READ, "Upload the active data", "Read the radio's channels into the table"},
+        {ID_TOOLBAR_WRITE, "Download the active data", "Write the table's channels to the radio"},
+        {ID_TOOLBAR_EXIT, "Close the active program Exit", ""}};
+    for (const auto& q : own) {
         QToolButton* button = frame->ToolbarButton(q.id);
-        EXPECT_EQ(ToolTipShownFor(button), QString()) << q.prompt;
+        EXPECT_EQ(ToolTipShownFor(button), QString::fromLatin1(q.tooltip)) << q.prompt;
         QTest::mousePress(button, Qt::LeftButton);
         EXPECT_EQ(frame->MessagePaneText(), QString::fromLatin1(q.prompt));
         // Released off the button: the command does not run.
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
         EXPECT_EQ(frame->MessagePaneText(), QStringLiteral("Ready"));
     }
+    EXPECT_EQ(frame->ToolbarButton(ID_TOOLBAR_READ)->text(), QStringLiteral("Uplaod"));
     EXPECT_TRUE(frame->isVisible());
 }
 

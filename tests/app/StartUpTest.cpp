@@ -19,7 +19,7 @@ using namespace merlin;
 using merlin::test::AppFixture;
 
 TEST_F(AppFixture, StartsWithANewPlanInAFixedSizeWindow) {
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->ShownTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "the window cannot be resized";
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_LT(frame->width(), frame->screen()->availableGeometry().width())
@@ -248,7 +248,7 @@ TEST(StartUp, AFileOnTheCommandLineOpensAsOpenOpensIt) {
         }
         EXPECT_EQ(start.Cell(3, kColumnFrequency), c.channel3);
         EXPECT_EQ(start.Cell(3, kColumnCh), "P2");
-        EXPECT_EQ(start.app.MainFrame()->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(start.app.MainFrame()->ShownTitle(), QString::fromLatin1(c.title));
         EXPECT_TRUE(start.app.MainFrame()->isVisible());
     }
 }

@@ -8,6 +8,7 @@
 #include "MerlinVersion.h"
 #include "RadioVerbs.h"
 #include "SaveTarget.h"
+#include "WatchVerb.h"
 #include "plan/FileCommands.h"
 #include "plan/PlanCompare.h"
 #include "plan/ValueTables.h"
@@ -174,6 +175,8 @@ int RunCommandLine(int argc, char** argv) {
     std::vector<int> writePorts;
     WriteVerbOptions writeOptions;
     bool writeNoBackup = false;
+    bool writeWatch = false;
+    std::optional<std::string> writeLog;
     auto* cmdWrite = app.add_subcommand(
         "write", "Open a data file as Open does, read the radio on the configured port and keep "
                  "what it holds in the backup folder (YYYYMMDD-HHMMSS-COMn-before-write.mrl), then "
@@ -212,6 +215,19 @@ int RunCommandLine(int argc, char** argv) {
                          "read the radio back after the write and compare it with the backup");
     cmdRestore->add_flag("--no-backup", restoreNoBackup,
                          "write without reading the radio first and keeping its backup");
+    auto* watchFlag = cmdWrite->add_flag(
+        "--watch", writeWatch,
+        "keep going: write every radio that appears on the port (or on each --port): an adapter "
+        "plugged in, or a radio switched on that answers; once written, wait until it is pulled "
+        "out or falls silent before taking the next one there. One line per radio on standard "
+        "output and in the programming log; Ctrl+C between radios ends with a summary line "
+        "(exit 0 when every radio passed), during a transfer that radio fails");
+    cmdWrite
+        ->add_option("--log", writeLog,
+                     "with --watch: append the results to this CSV file instead of "
+                     "programming-log.csv in the data folder")
+        ->type_name("FILE")
+        ->needs(watchFlag);
 
     std::string verifyPath;
     std::optional<int> verifyPort;
@@ -280,9 +296,13 @@ int RunCommandLine(int argc, char** argv) {
     // The radio verbs hold a port: a signal ends them the way that lets it go.
     const CCliInterrupt interrupt;
     int status = 1;
+    bool signalTaken = false;
     if (*cmdRead)
         status = readPorts.size() > 1 ? RunReadEach(readPath, readPorts, readForce)
                                       : RunRead(readPath, OnePort(readPorts), readForce);
+    else if (*cmdWrite && writeWatch)
+        status = RunWriteWatch(
+            {writePath, writePorts, writeOptions.verify, !writeNoBackup, writeLog}, signalTaken);
     else if (*cmdWrite) {
         writeOptions.backup = !writeNoBackup;
         status = writePorts.size() > 1 ? RunWriteEach(writePath, writePorts, writeOptions)
@@ -294,7 +314,7 @@ int RunCommandLine(int argc, char** argv) {
         status = RunVerify(verifyPath, verifyPort, verifyJson);
     else if (*cmdSearch)
         status = RunSearch();
-    if (const int signo = interrupt.Signal(); signo != 0) {
+    if (const int signo = interrupt.Signal(); signo != 0 && !signalTaken) {
         std::cerr << "merlin-cli: stopped by " << CEndSignals::Name(signo) << '\n';
         return 128 + signo;
     }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <termios.h>
 #include <thread>
@@ -30,14 +31,44 @@ using namespace std::chrono_literals;
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_plugToggles = 0;
+volatile std::sig_atomic_t g_powerToggles = 0;
 void OnSignal(int) {
     g_stop = 1;
 }
+void OnPlugSignal(int) {
+    g_plugToggles = g_plugToggles + 1;
+}
+void OnPowerSignal(int) {
+    g_powerToggles = g_powerToggles + 1;
+}
 
 struct Options {
-    std::string link, data, dump;
+    std::string link, data, dump, events;
     bool pace = false;
     RadioFaults faults;
+    // A sequence of radios plugged in and pulled out on the link, one at a time; 0 for one radio
+    // that is there from start to end.
+    int radios = 0;
+    int unplugAfterWriteMs = -1; // pulled out this long after its write completed; -1: never
+    int plugGapMs = -1;          // the next one plugged in this long after; -1: on SIGUSR1 only
+    int firstPlugMs = 0;         // the first one plugged in this long after the start
+};
+
+// One line per event of the radio sequence, flushed at once, for tests to follow.
+class CEventLog {
+public:
+    explicit CEventLog(const std::string& path) {
+        if (!path.empty())
+            m_out.open(path, std::ios::app);
+    }
+    void Add(const std::string& line) {
+        if (m_out.is_open())
+            m_out << line << std::endl;
+    }
+
+private:
+    std::ofstream m_out;
 };
 
 // The simulator's end of the line, with the link that names it for the program.
@@ -133,44 +164,134 @@ void Dump(const std::string& path, const CRadioModel& radio) {
     std::rename(tmp.c_str(), path.c_str());
 }
 
-int Run(const Options& o) {
-    CRadioModel radio;
-    if (!o.data.empty()) {
-        CPlanDocument plan;
-        plan.StartUpOptions();
-        const DataFileResult r = ReadDataFile(o.data, plan);
-        if (!r.Ok()) {
-            std::cerr << "merlin-radiosim: " << r.Diagnostic(FileNameOf(o.data)) << '\n';
-            return 1;
-        }
-        radio.LoadPlan(plan);
+bool LoadRadio(const Options& o, CRadioModel& radio) {
+    if (o.data.empty())
+        return true;
+    CPlanDocument plan;
+    plan.StartUpOptions();
+    const DataFileResult r = ReadDataFile(o.data, plan);
+    if (!r.Ok()) {
+        std::cerr << "merlin-radiosim: " << r.Diagnostic(FileNameOf(o.data)) << '\n';
+        return false;
     }
+    radio.LoadPlan(plan);
+    return true;
+}
+
+int MsUntil(Clock::time_point when) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, ms.count()));
+}
+
+int Run(const Options& o) {
+    const bool sequence = o.radios > 0;
+    CEventLog events(o.events);
+    std::optional<CRadioModel> radio;
+    std::optional<CRadioLine> line;
     CPty pty;
-    if (!pty.Open(o.link))
-        return 1;
     COutput out(o.pace);
-    CRadioLine line(radio, o.faults);
+    int number = 0; // of the radio plugged in, or of the last one
+    bool plugged = false;
+    bool powered = true;
+    std::optional<Clock::time_point> plugAt, pullAt;
+    int plugToggles = 0, powerToggles = 0;
+
+    const auto plugIn = [&]() -> bool {
+        ++number;
+        radio.emplace();
+        if (!LoadRadio(o, *radio))
+            return false;
+        line.emplace(*radio, o.faults);
+        if (!pty.Open(o.link))
+            return false;
+        plugged = true;
+        powered = true;
+        events.Add("plugged " + std::to_string(number));
+        return true;
+    };
+    const auto pullOut = [&] {
+        pty.Close();
+        out.Clear();
+        if (!o.link.empty())
+            ::unlink(o.link.c_str());
+        plugged = false;
+        events.Add("pulled " + std::to_string(number));
+        if (number < o.radios && o.plugGapMs >= 0)
+            plugAt = Clock::now() + std::chrono::milliseconds(o.plugGapMs);
+    };
+    const auto dumpPath = [&] { return sequence ? o.dump + "." + std::to_string(number) : o.dump; };
+
+    if (!sequence) {
+        if (!plugIn())
+            return 1;
+    } else {
+        plugAt = Clock::now() + std::chrono::milliseconds(std::max(0, o.firstPlugMs));
+    }
     std::uint8_t buffer[512];
     std::vector<CRadioLine::Chunk> replies;
     while (!g_stop) {
-        pollfd pf{pty.Fd(), POLLIN, 0};
-        int wait = out.MsToNext();
-        if (const auto chatter = line.NextChatter()) {
-            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*chatter - Clock::now());
-            wait = std::min(
-                wait, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, ms.count())));
+        if (sequence) {
+            if (g_plugToggles != plugToggles) {
+                plugToggles = g_plugToggles;
+                plugAt.reset();
+                pullAt.reset();
+                if (plugged)
+                    pullOut();
+                else if (number < o.radios && !plugIn())
+                    return 1;
+            }
+            if (plugAt && *plugAt <= Clock::now()) {
+                plugAt.reset();
+                if (!plugged && number < o.radios && !plugIn())
+                    return 1;
+            }
+            if (pullAt && *pullAt <= Clock::now()) {
+                pullAt.reset();
+                if (plugged)
+                    pullOut();
+            }
         }
+        if (g_powerToggles != powerToggles) {
+            powerToggles = g_powerToggles;
+            if (plugged) {
+                powered = !powered;
+                out.Clear();
+                radio->Reset();
+                events.Add((powered ? "on " : "off ") + std::to_string(number));
+            }
+        }
+        int wait = plugged ? out.MsToNext() : 100;
+        if (plugged) {
+            if (const auto chatter = line->NextChatter())
+                wait = std::min(wait, MsUntil(*chatter));
+        }
+        if (plugAt)
+            wait = std::min(wait, MsUntil(*plugAt));
+        if (pullAt)
+            wait = std::min(wait, MsUntil(*pullAt));
+        if (!plugged) {
+            poll(nullptr, 0, wait);
+            continue;
+        }
+        pollfd pf{pty.Fd(), POLLIN, 0};
         const int ready = poll(&pf, 1, wait);
         bool hangUp = false;
         if (ready > 0 && (pf.revents & POLLIN)) {
             const ssize_t n = ::read(pty.Fd(), buffer, sizeof buffer);
+            if (!powered)
+                continue; // a radio switched off hears nothing and says nothing
             replies.clear();
-            hangUp = !line.Receive(buffer, n > 0 ? static_cast<std::size_t>(n) : 0, Clock::now(),
-                                   replies);
+            hangUp = !line->Receive(buffer, n > 0 ? static_cast<std::size_t>(n) : 0, Clock::now(),
+                                    replies);
             for (auto& chunk : replies)
                 out.At(chunk.at, std::move(chunk.bytes));
-            if (radio.TakeWriteCompleted() && !o.dump.empty())
-                Dump(o.dump, radio);
+            if (radio->TakeWriteCompleted()) {
+                events.Add("written " + std::to_string(number));
+                if (!o.dump.empty())
+                    Dump(dumpPath(), *radio);
+                if (sequence && o.unplugAfterWriteMs >= 0)
+                    pullAt = Clock::now() + std::chrono::milliseconds(o.unplugAfterWriteMs);
+            }
         }
         if (hangUp) {
             // Drop the line in the middle of the exchange, then offer a fresh one.
@@ -181,12 +302,14 @@ int Run(const Options& o) {
                 return 1;
             continue;
         }
+        if (!powered)
+            continue;
         replies.clear();
-        line.Chatter(Clock::now(), replies);
+        line->Chatter(Clock::now(), replies);
         for (auto& chunk : replies)
             out.At(chunk.at, std::move(chunk.bytes));
         out.FlushDue(pty.Fd());
-        line.Idle(Clock::now(), !out.Empty());
+        line->Idle(Clock::now(), !out.Empty());
     }
     pty.Close();
     if (!o.link.empty())
@@ -222,7 +345,40 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--dump", o.dump,
                    "after every completed write, write the radio's channels to this file, as "
-                   "`merlin-cli show` prints a plan")
+                   "`merlin-cli show` prints a plan; with --radios, to FILE.N for radio N")
+        ->type_name("FILE");
+    auto* plugging = app.add_option_group(
+        "Radios plugged in and out",
+        "A sequence of radios on the --link path, as USB adapters plugged in and pulled out one "
+        "after another: while none is plugged in the link is gone; each radio plugged in gets a "
+        "new terminal (its path printed) and starts with the channels of --data, or the "
+        "simulator's own. SIGUSR1 pulls the plugged-in radio out, or plugs the next one in; "
+        "SIGUSR2 switches the plugged-in radio off (it hears and says nothing, the line stays) "
+        "or on again.");
+    plugging->add_option("--radios", o.radios, "how many radios are plugged in, one at a time")
+        ->check(CLI::Range(1, 100000))
+        ->type_name("N");
+    plugging
+        ->add_option("--unplug-after-write", o.unplugAfterWriteMs,
+                     "pull a radio out this long after its write completed, ms")
+        ->check(CLI::Range(0, 3600000))
+        ->type_name("MS");
+    plugging
+        ->add_option("--plug-gap", o.plugGapMs,
+                     "plug the next radio in this long after one is pulled out, ms")
+        ->check(CLI::Range(0, 3600000))
+        ->type_name("MS");
+    plugging
+        ->add_option("--first-plug", o.firstPlugMs,
+                     "plug the first radio in this long after "
+                     "the start, ms")
+        ->check(CLI::Range(0, 3600000))
+        ->capture_default_str()
+        ->type_name("MS");
+    plugging
+        ->add_option("--events", o.events,
+                     "append a line per event to this file: plugged N, written N, pulled N, "
+                     "off N, on N (N counts the radios from 1)")
         ->type_name("FILE");
     app.add_flag("--pace", o.pace, "send at the pace of a 9600-baud line (10 bit times a byte)");
     auto* faults = app.add_option_group("Faults");
@@ -269,7 +425,17 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (o.radios > 0 && o.link.empty()) {
+        std::cerr << "merlin-radiosim: --radios needs --link\n";
+        return 1;
+    }
 
+    struct sigaction plug {};
+    plug.sa_handler = OnPlugSignal;
+    sigaction(SIGUSR1, &plug, nullptr);
+    struct sigaction power {};
+    power.sa_handler = OnPowerSignal;
+    sigaction(SIGUSR2, &power, nullptr);
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigaction(SIGINT, &sa, nullptr);

@@ -26,7 +26,8 @@ std::string PlatformHelp() {
            "Each successful read is also saved to $XDG_DATA_HOME/merlin/backups (default "
            "~/.local/share/merlin/backups)\nas YYYYMMDD-HHMMSS-COMn.mrl, and the radio's plan "
            "before each write as\nYYYYMMDD-HHMMSS-COMn-before-write.mrl; the newest 200 of "
-           "all kinds are kept.";
+           "all kinds are kept.\nwrite --watch appends to "
+           "$XDG_DATA_HOME/merlin/programming-log.csv.";
 }
 
 } // namespace merlin

@@ -1,0 +1,351 @@
+#include "app/BenchDialog.h"
+
+#include "plan/ProgrammingLog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace merlin {
+
+namespace {
+QString Utf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QTreeWidget* NewList(QWidget* parent, const QStringList& headers) {
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(static_cast<int>(headers.size()));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return list;
+}
+} // namespace
+
+CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
+                           std::vector<PortEntry> ports, IPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_plan(plan), m_planFile(std::move(planFile)), m_entries(std::move(ports)),
+      m_prompt(prompt) {
+    setWindowTitle(QStringLiteral("Program Several Radios"));
+    setObjectName(QStringLiteral("BenchDialog"));
+    std::stable_partition(m_entries.begin(), m_entries.end(),
+                          [](const PortEntry& p) { return p.state != PortState::Missing; });
+
+    m_planLabel = new QLabel(this);
+    m_planLabel->setTextFormat(Qt::PlainText);
+    m_planLabel->setText(QStringLiteral("Plan to write: ") +
+                         (m_planFile.empty() ? QStringLiteral("the table (not saved to a file)")
+                                             : Utf8(m_planFile)));
+
+    auto* portsBox = new QGroupBox(QStringLiteral("Ports"), this);
+    m_ports = NewList(portsBox,
+                      {QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("State"),
+                       QStringLiteral("Adapter"), QStringLiteral("Serial number")});
+    for (const PortEntry& port : m_entries) {
+        auto* item = new QTreeWidgetItem(
+            m_ports, {Utf8(ComName(port.index)), Utf8(port.path), Utf8(PortStateText(port)),
+                      Utf8(AdapterName(port.device)), Utf8(port.device.serial)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(kPortColumn, Qt::Unchecked);
+        item->setToolTip(kDeviceColumn, Utf8(PortDeviceText(port.path, port.device)));
+        if (port.state == PortState::Missing)
+            item->setForeground(kStateColumn, palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    if (m_entries.empty())
+        new QTreeWidgetItem(m_ports, {QStringLiteral("No serial port found.")});
+    auto* portsLayout = new QVBoxLayout(portsBox);
+    portsLayout->addWidget(m_ports);
+
+    m_backUp = new QCheckBox(QStringLiteral("&Back up first"), this);
+    m_backUp->setChecked(true);
+    m_backUp->setToolTip(QStringLiteral("Read each radio into the backups folder before it is "
+                                        "written; a radio that cannot be read is not written"));
+    m_verify = new QCheckBox(QStringLiteral("&Verify"), this);
+    m_verify->setChecked(true);
+    m_verify->setToolTip(QStringLiteral("Read each radio back after the write and compare it "
+                                        "with the plan"));
+    m_keepGoing = new QCheckBox(QStringLiteral("&Keep going"), this);
+    m_keepGoing->setToolTip(QStringLiteral(
+        "Watch the ticked ports: write every radio that appears on one (an adapter plugged in, "
+        "or a radio switched on), then wait until it is pulled out or switched off before "
+        "taking the next one there"));
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_backUp);
+    options->addWidget(m_verify);
+    options->addWidget(m_keepGoing);
+    options->addStretch(1);
+
+    auto* rowsBox = new QGroupBox(QStringLiteral("Radios"), this);
+    m_rows = NewList(rowsBox, {QStringLiteral("#"), QStringLiteral("Port"),
+                               QStringLiteral("Serial number"), QStringLiteral("Progress"),
+                               QStringLiteral("Result"), QStringLiteral("The radio now holds")});
+    // Failures and what a radio holds are sentences: they wrap in columns of a set width
+    // rather than push the row out of sight.
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_rows->setUniformRowHeights(false);
+    m_rows->setWordWrap(true);
+    m_rows->setTextElideMode(Qt::ElideNone);
+    m_rows->header()->setSectionResizeMode(kRowProgress, QHeaderView::Fixed);
+    m_rows->setColumnWidth(kRowProgress, digit * 14);
+    m_rows->header()->setSectionResizeMode(kRowResult, QHeaderView::Interactive);
+    m_rows->setColumnWidth(kRowResult, digit * 36);
+    m_rows->header()->setSectionResizeMode(kRowMayHold, QHeaderView::Stretch);
+    m_summary = new QLabel(this);
+    m_summary->setTextFormat(Qt::PlainText);
+    auto* rowsLayout = new QVBoxLayout(rowsBox);
+    rowsLayout->addWidget(m_rows);
+    rowsLayout->addWidget(m_summary);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_start = buttons->addButton(QStringLiteral("&Start"), QDialogButtonBox::ActionRole);
+    m_stop = buttons->addButton(QStringLiteral("S&top"), QDialogButtonBox::ActionRole);
+    m_openLog = buttons->addButton(QStringLiteral("Open &Log"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    connect(m_start, &QPushButton::clicked, this, &CBenchDialog::Start);
+    connect(m_stop, &QPushButton::clicked, this, &CBenchDialog::Stop);
+    connect(m_openLog, &QPushButton::clicked, this, &CBenchDialog::OpenLog);
+    connect(close, &QPushButton::clicked, this, &CBenchDialog::reject);
+    connect(m_ports, &QTreeWidget::itemChanged, this, &CBenchDialog::UpdateButtons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_planLabel);
+    layout->addWidget(portsBox, 1);
+    layout->addLayout(options);
+    layout->addWidget(rowsBox, 2);
+    layout->addWidget(buttons);
+    UpdateButtons();
+    m_ports->setFocus();
+    if (m_ports->topLevelItemCount() > 0)
+        m_ports->setCurrentItem(m_ports->topLevelItem(0));
+    resize(std::max(sizeHint().width(), digit * 110), std::max(sizeHint().height(), digit * 70));
+}
+
+CBenchDialog::~CBenchDialog() {
+    m_bench.reset(); // stops and joins the ports' threads before the rows go
+}
+
+std::vector<int> CBenchDialog::TickedPorts() const {
+    std::vector<int> ticked;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const QTreeWidgetItem* item = m_ports->topLevelItem(static_cast<int>(i));
+        if (item && item->checkState(kPortColumn) == Qt::Checked)
+            ticked.push_back(m_entries[i].index);
+    }
+    return ticked;
+}
+
+QProgressBar* CBenchDialog::RowProgress(int row) const {
+    QTreeWidgetItem* item = m_rows->topLevelItem(row);
+    return item ? qobject_cast<QProgressBar*>(m_rows->itemWidget(item, kRowProgress)) : nullptr;
+}
+
+void CBenchDialog::UpdateButtons() {
+    const bool running = Running();
+    m_start->setEnabled(!running && !TickedPorts().empty());
+    m_stop->setEnabled(running);
+    m_ports->setEnabled(!running);
+    m_backUp->setEnabled(!running);
+    m_verify->setEnabled(!running);
+    m_keepGoing->setEnabled(!running);
+}
+
+void CBenchDialog::Start() {
+    const std::vector<int> ports = TickedPorts();
+    if (Running() || ports.empty())
+        return;
+    m_logInUse = m_logPath;
+    if (m_logInUse.empty()) {
+        const ProgrammingLogFolder log = FindProgrammingLog();
+        if (log.path.empty()) {
+            m_prompt.Error("The programming log cannot be kept: " + log.problem);
+            return;
+        }
+        m_logInUse = log.path;
+    }
+    BenchOptions options;
+    options.backUp = m_backUp->isChecked();
+    options.verify = m_verify->isChecked();
+    options.lookPeriod = m_lookPeriod;
+    m_watching = m_keepGoing->isChecked();
+    m_startedPorts = static_cast<int>(ports.size());
+    m_ended = m_passed = 0;
+    m_portState.clear();
+    m_bench = std::make_unique<CBench>(
+        m_plan, m_planFile.empty() ? std::string("(unsaved table)") : m_planFile, options,
+        m_logInUse, [this](const BenchEvent& event) {
+            QMetaObject::invokeMethod(
+                this, [this, event] { OnBenchEvent(event); }, Qt::QueuedConnection);
+        });
+    if (m_watching)
+        m_bench->StartWatching(ports);
+    else
+        m_bench->StartOnce(ports);
+    UpdateButtons();
+    ShowSummary();
+}
+
+void CBenchDialog::Stop() {
+    if (!m_bench)
+        return;
+    m_bench->Stop();
+    Finish();
+}
+
+void CBenchDialog::Finish() {
+    m_bench.reset(); // joins; the events its threads posted still arrive
+    UpdateButtons();
+    ShowSummary();
+}
+
+void CBenchDialog::reject() {
+    Stop();
+    QDialog::reject();
+}
+
+void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
+    const QString port = Utf8(ComName(e.port));
+    switch (e.kind) {
+    case BenchEvent::Kind::Watching:
+        m_portState[e.port] = port + QStringLiteral(": waiting for a radio");
+        break;
+    case BenchEvent::Kind::Gone:
+        m_portState[e.port] = port + QStringLiteral(": waiting for the next radio");
+        break;
+    case BenchEvent::Kind::Started: {
+        auto* item = new QTreeWidgetItem(m_rows);
+        item->setText(kRowNumber, QString::number(e.radio));
+        item->setText(kRowPort, port);
+        item->setText(kRowSerial, Utf8(e.serial));
+        item->setText(kRowResult, QStringLiteral("writing"));
+        auto* bar = new QProgressBar(m_rows);
+        bar->setMaximumHeight(bar->sizeHint().height());
+        bar->setRange(0, 10);
+        bar->setValue(0);
+        bar->setFormat(QStringLiteral("%v/%m"));
+        m_rows->setItemWidget(item, kRowProgress, bar);
+        m_rows->scrollToItem(item);
+        m_rowOfRadio[e.radio] = item;
+        m_portState[e.port] = port + QStringLiteral(": writing radio ") + QString::number(e.radio);
+        break;
+    }
+    case BenchEvent::Kind::Progress:
+        if (const auto it = m_rowOfRadio.find(e.radio); it != m_rowOfRadio.end())
+            if (auto* bar =
+                    qobject_cast<QProgressBar*>(m_rows->itemWidget(it->second, kRowProgress))) {
+                bar->setRange(0, e.frames);
+                bar->setValue(e.frame);
+            }
+        break;
+    case BenchEvent::Kind::Finished: {
+        ++m_ended;
+        if (e.result.Passed())
+            ++m_passed;
+        const auto it = m_rowOfRadio.find(e.radio);
+        if (it == m_rowOfRadio.end())
+            break;
+        QTreeWidgetItem* item = it->second;
+        const RadioResult& r = e.result;
+        QString result = Utf8(ResultText(r));
+        if (r.end == RadioResult::End::Differs)
+            result = QStringLiteral("differs from the plan");
+        if (!e.logProblem.empty())
+            result += QStringLiteral(" (not logged: ") + Utf8(e.logProblem) + QLatin1Char(')');
+        item->setText(kRowResult, result);
+        item->setToolTip(kRowResult, Utf8(r.text));
+        if (!r.mayHold.empty()) {
+            item->setText(kRowMayHold, Utf8(r.mayHold));
+            item->setToolTip(kRowMayHold, Utf8(r.mayHold));
+        } else if (r.Passed()) {
+            item->setText(kRowMayHold, QStringLiteral("the plan"));
+        }
+        // At its end the bar counts what the radio confirmed, as the line beside it says.
+        if (auto* bar = qobject_cast<QProgressBar*>(m_rows->itemWidget(item, kRowProgress)))
+            bar->setValue(r.Passed() ? bar->maximum() : std::min(r.confirmed, bar->maximum()));
+        if (!r.Passed())
+            for (int c = 0; c < kRowColumnCount; ++c)
+                item->setForeground(c, QColor(0xB0, 0, 0));
+        // The row as high as the lines its sentences wrap to in their columns.
+        int height = 0;
+        for (const int column : {int(kRowResult), int(kRowMayHold)}) {
+            const int width = std::max(1, m_rows->columnWidth(column) - 8);
+            height = std::max(height, m_rows->fontMetrics()
+                                          .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                        item->text(column))
+                                          .height());
+        }
+        item->setSizeHint(kRowResult, QSize(m_rows->columnWidth(kRowResult), height + 4));
+        m_portState[e.port] =
+            port + (m_watching ? QStringLiteral(": done; take the radio off") : QString());
+        if (!m_watching && m_ended >= m_startedPorts)
+            Finish();
+        break;
+    }
+    }
+    ShowSummary();
+}
+
+void CBenchDialog::ShowSummary() {
+    QString text = QString::number(m_ended) +
+                   (m_ended == 1 ? QStringLiteral(" radio, ") : QStringLiteral(" radios, ")) +
+                   QString::number(m_passed) + QStringLiteral(" passed, ") +
+                   QString::number(m_ended - m_passed) + QStringLiteral(" failed");
+    if (Running() && m_watching) {
+        QStringList states;
+        for (const auto& [port, state] : m_portState)
+            states << state;
+        if (!states.isEmpty())
+            text += QStringLiteral(". ") + states.join(QStringLiteral("; "));
+    }
+    m_summary->setText(text);
+}
+
+void CBenchDialog::OpenLog() {
+    std::string path = m_logInUse.empty() ? m_logPath : m_logInUse;
+    if (path.empty()) {
+        const ProgrammingLogFolder log = FindProgrammingLog();
+        path = log.path;
+    }
+    if (!m_logDialog) {
+        m_logDialog = new QDialog(this);
+        m_logDialog->setObjectName(QStringLiteral("ProgrammingLog"));
+        m_logView = new QPlainTextEdit(m_logDialog);
+        m_logView->setReadOnly(true);
+        m_logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m_logView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_logDialog);
+        connect(buttons, &QDialogButtonBox::rejected, m_logDialog, &QDialog::reject);
+        auto* layout = new QVBoxLayout(m_logDialog);
+        layout->addWidget(m_logView);
+        layout->addWidget(buttons);
+        m_logDialog->resize(760, 400);
+    }
+    m_logDialog->setWindowTitle(QStringLiteral("Programming Log - ") + Utf8(path));
+    QFile file(Utf8(path));
+    if (path.empty())
+        m_logView->setPlainText(QStringLiteral("There is no folder to keep the log in."));
+    else if (!file.exists())
+        m_logView->setPlainText(QStringLiteral("No radio has been logged yet."));
+    else if (!file.open(QIODevice::ReadOnly))
+        m_logView->setPlainText(file.errorString());
+    else
+        m_logView->setPlainText(QString::fromUtf8(file.readAll()));
+    m_logView->moveCursor(QTextCursor::End);
+    m_logDialog->show();
+    m_logDialog->raise();
+}
+
+} // namespace merlin
