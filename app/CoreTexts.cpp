@@ -167,6 +167,18 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Write the channel sheet to a PDF file"),
     QT_TRANSLATE_NOOP("MainWindow", "Read the radio and keep a backup of it before every write"),
     QT_TRANSLATE_NOOP("MainWindow", "Write a backup of this port's radio back to it"),
+    QT_TRANSLATE_NOOP("MainWindow", "Undo the last change to the plan"),
+    QT_TRANSLATE_NOOP("MainWindow", "Make the change last undone again"),
+    QT_TRANSLATE_NOOP("MainWindow", "Copy the selected cells to the clipboard and clear them"),
+    QT_TRANSLATE_NOOP("MainWindow", "Copy the selected cells to the clipboard"),
+    QT_TRANSLATE_NOOP("MainWindow", "Paste the clipboard's cells into the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Clear the selected cells"),
+    QT_TRANSLATE_NOOP("MainWindow", "Select every cell of the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read the radio's channels into the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Write the table's channels to the radio"),
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Write the active data to several radios, or to radio after radio"),
+    QT_TRANSLATE_NOOP("MainWindow", "Open a plan opened or saved lately"),
 };
 } // namespace
 

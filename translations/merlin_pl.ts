@@ -27,6 +27,137 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Programowanie kilku radiotelefonów</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Plan do zapisania: </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>tabela kanałów (niezapisana w pliku)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porty</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>Nie znaleziono portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>Najpierw &amp;kopia zapasowa</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Odczytaj każdy radiotelefon do folderu kopii zapasowych przed zapisem; radiotelefon, którego nie da się odczytać, nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Porównaj</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Odczytaj każdy radiotelefon po zapisie i porównaj z planem kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Obserwuj zaznaczone porty: zapisz każdy radiotelefon, który się na nich pojawi (podłączony adapter lub włączony radiotelefon), potem czekaj, aż zostanie odłączony lub wyłączony, zanim weźmiesz tam następny</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radiotelefony</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>Radiotelefon zawiera teraz</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>Otwórz &amp;dziennik</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: czeka na następny radiotelefon</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>zapis</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: zapis radiotelefonu </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>różni się od planu kanałów</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (nie zapisano w dzienniku: </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>plan kanałów</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Dziennik programowania - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>Brak folderu na dziennik.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Nie zapisano jeszcze żadnego radiotelefonu.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +182,41 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     <message>
         <source> SCAN </source>
         <translation> SKANOWANIE </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Porównaj z %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>Tabela kanałów różni się od %1 w %2 %3:</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>miejscu</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>miejscach</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolumna</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Ten plan</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>Tamten plan</translation>
     </message>
 </context>
 <context>
@@ -304,6 +470,94 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Zapisz z powrotem do radiotelefonu na tym porcie jego kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Cofnij ostatnią zmianę planu kanałów</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Ponów ostatnio cofniętą zmianę</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Kopiuj zaznaczone komórki do schowka i wyczyść je</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Kopiuj zaznaczone komórki do schowka</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Wklej komórki ze schowka do tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Wyczyść zaznaczone komórki</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Zaznacz wszystkie komórki tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Odczytaj kanały z radiotelefonu do tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Zapisz kanały z tabeli do radiotelefonu</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Zapisz aktywne dane do kilku radiotelefonów, jednocześnie lub po kolei</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Otwórz ostatnio otwarty lub zapisany plan kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>W&amp;klej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Programuj kilka radiotelefonów...</translation>
     </message>
 </context>
 <context>
@@ -792,6 +1046,41 @@ Czy zapisać zmiany?</translation>
     <message>
         <source>Stable name</source>
         <translation>Stała nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Przywróć kopię zapasową do radiotelefonu</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>Brak kopii zapasowej z COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>Kopia zapasowa do zapisania do radiotelefonu na COM%1:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Wykonano</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Pierwsze kanały</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Przywróć...</translation>
     </message>
 </context>
 </TS>

@@ -312,8 +312,9 @@ TEST_F(GermanWindow, ShowsGermanMenusToolbarTableAndStatusLine) {
     QStringList menus;
     for (QAction* menu : frame->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Programmieren"),
-                                  QStringLiteral("Anschluss"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                  QStringLiteral("&Programmieren"), QStringLiteral("Anschluss"),
+                                  QStringLiteral("&Hilfe")}));
     EXPECT_EQ(frame->MenuAction(ID_PROGRAM_READ)->text(), QStringLiteral("Aus Funkgerät &lesen"));
     EXPECT_EQ(frame->MenuAction(ID_PROGRAM_READ)->statusTip(),
               QStringLiteral("Die Kanäle aus dem Funkgerät lesen"));
