@@ -131,6 +131,33 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 rows below %2"),
     QT_TRANSLATE_NOOP("Messages", "1 column past %1"),
     QT_TRANSLATE_NOOP("Messages", "%1 columns past %2"),
+    // What a broken write left in the radio (the channels are named as the table names them).
+    QT_TRANSLATE_NOOP("Messages", "Nothing was confirmed; the radio should be unchanged."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, the end of the write was not: the radio may not keep "
+                      "them. Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 was confirmed, %2 were not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, %2 was not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, %2 were not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    // Several radios: each one's result.
+    QT_TRANSLATE_NOOP("Messages", "written"),
+    QT_TRANSLATE_NOOP("Messages", "written and verified"),
+    QT_TRANSLATE_NOOP("Messages", "differs: %1"),
+    QT_TRANSLATE_NOOP("Messages", "failed: %1"),
+    // Files saved, imported, exported, and the recent files.
+    QT_TRANSLATE_NOOP("Messages", "Saved %1"),
+    QT_TRANSLATE_NOOP("Messages", "Imported %1 from %2"),
+    QT_TRANSLATE_NOOP("Messages", "Exported %1 to %2"),
+    QT_TRANSLATE_NOOP("Messages", "%1 channel"),
+    QT_TRANSLATE_NOOP("Messages", "%1 channels"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "\"%1\" is no longer there. It has been removed from the recent files."),
     // Joins, so that the parts of a longer text are translated one by one.
     QT_TRANSLATE_NOOP("Messages", "%1 and %2"),
     QT_TRANSLATE_NOOP("Messages", "%1, %2"),

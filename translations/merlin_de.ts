@@ -561,6 +561,21 @@ Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</t
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Can&apos;t Open COM Port!</source>
@@ -1007,6 +1022,66 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>SCAN</source>
         <translation>SUCHLAUF</translation>
+    </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nichts wurde bestätigt; das Funkgerät sollte unverändert sein.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, das Ende des Schreibens nicht: das Funkgerät behält sie vielleicht nicht. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurde bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>geschrieben und verglichen</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 aus %2 importiert</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>„%1“ ist nicht mehr vorhanden. Die Datei wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,21 @@ Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</tr
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;No guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Can&apos;t Open COM Port!</source>
@@ -1007,6 +1022,66 @@ Do you want to save the changes?</source>
     <message>
         <source>SCAN</source>
         <translation>ESCANEO</translation>
+    </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>No se confirmó nada; la radio debería estar sin cambios.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, el final de la escritura no: puede que la radio no los conserve. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmó, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>escrita y comparada</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>difiere: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importados de %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exportados a %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>«%1» ya no existe. Se ha quitado de los archivos recientes.</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,21 @@ Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permi
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Can&apos;t Open COM Port!</source>
@@ -1007,6 +1022,66 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>SCAN</source>
         <translation>BALAYAGE</translation>
+    </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Rien n&apos;a été confirmé ; la radio devrait être inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, la fin de l&apos;écriture non : la radio peut ne pas les garder. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 a été confirmé, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>écrite</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>écrite et comparée</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>diffère : %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importé(s) depuis %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exporté(s) vers %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>« %1 » n&apos;existe plus. Il a été retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>

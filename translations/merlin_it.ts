@@ -561,6 +561,21 @@ Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti 
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Non salvare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Can&apos;t Open COM Port!</source>
@@ -1007,6 +1022,66 @@ Salvare le modifiche?</translation>
     <message>
         <source>SCAN</source>
         <translation>SCANSIONE</translation>
+    </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nulla è stato confermato; la radio dovrebbe essere invariata.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, la fine della scrittura no: la radio potrebbe non conservarli. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 è stato confermato, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>scritta</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>scritta e confrontata</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>differisce: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importati da %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 esportati in %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canale</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>«%1» non esiste più. È stato rimosso dai file recenti.</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,21 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Can&apos;t Open COM Port!</source>
@@ -1007,6 +1022,66 @@ Czy zapisać zmiany?</translation>
     <message>
         <source>SCAN</source>
         <translation>SKANOWANIE</translation>
+    </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nic nie zostało potwierdzone; radiotelefon powinien być bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, końca zapisu nie: radiotelefon może ich nie zachować. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>zapisano</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>zapisano i porównano</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>różni się: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>Zaimportowano %1 z %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>Wyeksportowano %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 kanał</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 kan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>„%1” już nie istnieje. Usunięto go z ostatnich plików.</translation>
     </message>
 </context>
 <context>
