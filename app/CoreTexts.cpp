@@ -158,6 +158,14 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 channels"),
     QT_TRANSLATE_NOOP("Messages",
                       "\"%1\" is no longer there. It has been removed from the recent files."),
+    // The write's questions and refusals, and the comparison with a file.
+    QT_TRANSLATE_NOOP("Messages", "Write to the radio again?"),
+    QT_TRANSLATE_NOOP("Messages", "The radio was not written: %1."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "To write without a backup, untick Program > Back Up Radio Before Write."),
+    QT_TRANSLATE_NOOP("Messages", "Write the backup %1 to the radio on COM%2?"),
+    QT_TRANSLATE_NOOP("Messages", "What the radio holds now is backed up first."),
+    QT_TRANSLATE_NOOP("Messages", "The table agrees with %1."),
     // Joins, so that the parts of a longer text are translated one by one.
     QT_TRANSLATE_NOOP("Messages", "%1 and %2"),
     QT_TRANSLATE_NOOP("Messages", "%1, %2"),

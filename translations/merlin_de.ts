@@ -1083,6 +1083,30 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
         <translation>„%1“ ist nicht mehr vorhanden. Die Datei wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Erneut in das Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>Das Funkgerät wurde nicht beschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Um ohne Sicherungskopie zu schreiben, Programmieren &gt; Funkgerät vor dem Schreiben sichern abwählen.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Die Sicherungskopie %1 in das Funkgerät an COM%2 schreiben?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Was das Funkgerät jetzt enthält, wird zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>Die Kanaltabelle stimmt mit %1 überein.</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

@@ -1083,6 +1083,30 @@ Do you want to save the changes?</source>
         <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
         <translation>«%1» ya no existe. Se ha quitado de los archivos recientes.</translation>
     </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>¿Escribir de nuevo en la radio?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio no se escribió: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Para escribir sin copia de seguridad, desmarque Programar &gt; Copia de seguridad de la radio antes de escribir.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>¿Escribir la copia de seguridad %1 en la radio de COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Lo que la radio contiene ahora se copia antes.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La tabla de canales coincide con %1.</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

@@ -1083,6 +1083,30 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
         <translation>« %1 » n&apos;existe plus. Il a été retiré des fichiers récents.</translation>
     </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Écrire à nouveau dans la radio ?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio n&apos;a pas été écrite : %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Pour écrire sans copie de sauvegarde, décochez Programmer &gt; Sauvegarder la radio avant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Écrire la copie de sauvegarde %1 dans la radio sur COM%2 ?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Ce que la radio contient maintenant est d&apos;abord sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La table des canaux concorde avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

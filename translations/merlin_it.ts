@@ -1083,6 +1083,30 @@ Salvare le modifiche?</translation>
         <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
         <translation>«%1» non esiste più. È stato rimosso dai file recenti.</translation>
     </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Scrivere di nuovo nella radio?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio non è stata scritta: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Per scrivere senza copia di backup, deseleziona Programma &gt; Backup della radio prima della scrittura.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Scrivere la copia di backup %1 nella radio su COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Il contenuto attuale della radio viene prima salvato in una copia di backup.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La tabella dei canali concorda con %1.</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>

@@ -1083,6 +1083,30 @@ Czy zapisać zmiany?</translation>
         <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
         <translation>„%1” już nie istnieje. Usunięto go z ostatnich plików.</translation>
     </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Zapisać ponownie do radiotelefonu?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>Radiotelefon nie został zapisany: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Aby zapisać bez kopii zapasowej, odznacz Programowanie &gt; Kopia zapasowa radiotelefonu przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Zapisać kopię zapasową %1 do radiotelefonu na COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Obecna zawartość radiotelefonu zostanie najpierw zapisana w kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>Tabela kanałów zgadza się z %1.</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
