@@ -1109,6 +1109,73 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Kanalplan: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Datum: %1     Modell: %2     P-Taste: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>P-Taste</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Schalter %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Abgleichwerte</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frequenz (breit)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Max. Leistung</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Min. Leistung</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Choose Port</source>

@@ -1109,6 +1109,73 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan de canales: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Fecha: %1     Modelo: %2     Tecla P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Tecla P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Indicador %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valores de ajuste</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frecuencia (ancha)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Potencia máx.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Potencia mín.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>No se pudo dibujar el PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Choose Port</source>

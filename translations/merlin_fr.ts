@@ -1109,6 +1109,73 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan de canaux : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Date : %1     Modèle : %2     Touche P : %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Touche P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Indicateur %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valeurs de réglage</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Fréquence (large)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Puissance max.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Puissance min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Le PDF n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Choose Port</source>

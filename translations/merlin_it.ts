@@ -1109,6 +1109,73 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Piano dei canali: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Data: %1     Modello: %2     Tasto P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Tasto P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Flag %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valori di regolazione</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frequenza (larga)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Potenza max.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Potenza min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Non è stato possibile disegnare il PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Choose Port</source>

@@ -1109,6 +1109,73 @@ Czy zapisać zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan kanałów: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Data: %1     Model: %2     Przycisk P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Przycisk P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Flaga %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Wartości strojenia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Częstotliwość (szeroka)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Moc maks.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Moc min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Nie udało się narysować pliku PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Choose Port</source>
