@@ -166,6 +166,10 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "Write the backup %1 to the radio on COM%2?"),
     QT_TRANSLATE_NOOP("Messages", "What the radio holds now is backed up first."),
     QT_TRANSLATE_NOOP("Messages", "The table agrees with %1."),
+    // The kinds of backup the restore list shows.
+    QT_TRANSLATE_NOOP("Messages", "before write"),
+    QT_TRANSLATE_NOOP("Messages", "before restore"),
+    QT_TRANSLATE_NOOP("Messages", "read"),
     // Joins, so that the parts of a longer text are translated one by one.
     QT_TRANSLATE_NOOP("Messages", "%1 and %2"),
     QT_TRANSLATE_NOOP("Messages", "%1, %2"),

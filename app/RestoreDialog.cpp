@@ -1,5 +1,6 @@
 #include "app/RestoreDialog.h"
 
+#include "app/Translation.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 
@@ -69,7 +70,7 @@ CRestoreDialog::CRestoreDialog(std::vector<BackupEntry> backups, int comNumber, 
     for (const BackupEntry& b : m_backups) {
         auto* item = new QTreeWidgetItem(m_list, {Utf8(BackupTimeText(b.parts.stamp)),
                                                   QStringLiteral("COM%1").arg(b.parts.comNumber),
-                                                  Utf8(std::string(BackupKindText(b.parts.kind))),
+                                                  UiText::Message(BackupKindText(b.parts.kind)),
                                                   Utf8(BackupChannelsText(b.path))});
         item->setToolTip(kColumnTime, Utf8(b.path));
     }

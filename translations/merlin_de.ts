@@ -1107,6 +1107,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The table agrees with %1.</source>
         <translation>Die Kanaltabelle stimmt mit %1 überein.</translation>
     </message>
+    <message>
+        <source>before write</source>
+        <translation>vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>vor dem Zurückschreiben</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>

@@ -1107,6 +1107,18 @@ Do you want to save the changes?</source>
         <source>The table agrees with %1.</source>
         <translation>La tabla de canales coincide con %1.</translation>
     </message>
+    <message>
+        <source>before write</source>
+        <translation>antes de escribir</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>antes de restaurar</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leída</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>

@@ -1107,6 +1107,18 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The table agrees with %1.</source>
         <translation>La table des canaux concorde avec %1.</translation>
     </message>
+    <message>
+        <source>before write</source>
+        <translation>avant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>avant la restauration</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lue</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>

@@ -1107,6 +1107,18 @@ Salvare le modifiche?</translation>
         <source>The table agrees with %1.</source>
         <translation>La tabella dei canali concorda con %1.</translation>
     </message>
+    <message>
+        <source>before write</source>
+        <translation>prima della scrittura</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>prima del ripristino</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>letta</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>

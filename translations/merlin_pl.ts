@@ -1107,6 +1107,18 @@ Czy zapisać zmiany?</translation>
         <source>The table agrees with %1.</source>
         <translation>Tabela kanałów zgadza się z %1.</translation>
     </message>
+    <message>
+        <source>before write</source>
+        <translation>przed zapisem</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>przed przywróceniem</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczyt</translation>
+    </message>
 </context>
 <context>
     <name>PlanSheet</name>
