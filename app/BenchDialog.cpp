@@ -1,5 +1,7 @@
 #include "app/BenchDialog.h"
 
+#include "app/Translation.h"
+
 #include "plan/ProgrammingLog.h"
 
 #include <QCheckBox>
@@ -234,7 +236,8 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
     const QString port = Utf8(ComName(e.port));
     switch (e.kind) {
     case BenchEvent::Kind::Watching:
-        m_portState[e.port] = port + QStringLiteral(": waiting for a radio");
+        m_portState[e.port] =
+            port + QCoreApplication::translate("BenchDialog", ": waiting for a radio");
         break;
     case BenchEvent::Kind::Gone:
         m_portState[e.port] =
@@ -276,7 +279,7 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
             break;
         QTreeWidgetItem* item = it->second;
         const RadioResult& r = e.result;
-        QString result = Utf8(ResultText(r));
+        QString result = UiText::Message(ResultText(r));
         if (r.end == RadioResult::End::Differs)
             result = QCoreApplication::translate("BenchDialog", "differs from the plan");
         if (!e.logProblem.empty())
@@ -285,8 +288,8 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         item->setText(kRowResult, result);
         item->setToolTip(kRowResult, Utf8(r.text));
         if (!r.mayHold.empty()) {
-            item->setText(kRowMayHold, Utf8(r.mayHold));
-            item->setToolTip(kRowMayHold, Utf8(r.mayHold));
+            item->setText(kRowMayHold, UiText::Message(r.mayHold));
+            item->setToolTip(kRowMayHold, UiText::Message(r.mayHold));
         } else if (r.Passed()) {
             item->setText(kRowMayHold, QCoreApplication::translate("BenchDialog", "the plan"));
         }
@@ -307,7 +310,9 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         }
         item->setSizeHint(kRowResult, QSize(m_rows->columnWidth(kRowResult), height + 4));
         m_portState[e.port] =
-            port + (m_watching ? QStringLiteral(": done; take the radio off") : QString());
+            port + (m_watching
+                        ? QCoreApplication::translate("BenchDialog", ": done; take the radio off")
+                        : QString());
         if (!m_watching && m_ended >= m_startedPorts)
             Finish();
         break;
@@ -317,10 +322,12 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
 }
 
 void CBenchDialog::ShowSummary() {
-    QString text = QString::number(m_ended) +
-                   (m_ended == 1 ? QStringLiteral(" radio, ") : QStringLiteral(" radios, ")) +
-                   QString::number(m_passed) + QStringLiteral(" passed, ") +
-                   QString::number(m_ended - m_passed) + QStringLiteral(" failed");
+    QString text =
+        QString::number(m_ended) +
+        (m_ended == 1 ? QCoreApplication::translate("BenchDialog", " radio, ")
+                      : QCoreApplication::translate("BenchDialog", " radios, ")) +
+        QString::number(m_passed) + QCoreApplication::translate("BenchDialog", " passed, ") +
+        QString::number(m_ended - m_passed) + QCoreApplication::translate("BenchDialog", " failed");
     if (Running() && m_watching) {
         QStringList states;
         for (const auto& [port, state] : m_portState)

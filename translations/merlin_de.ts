@@ -156,6 +156,30 @@ Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</t
         <source>No radio has been logged yet.</source>
         <translation>Noch kein Funkgerät protokolliert.</translation>
     </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: wartet auf ein Funkgerät</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: fertig; Funkgerät abnehmen</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> Funkgerät, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> Funkgeräte, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> erfolgreich, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>

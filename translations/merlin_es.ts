@@ -156,6 +156,30 @@ Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</tr
         <source>No radio has been logged yet.</source>
         <translation>Todavía no se ha registrado ninguna radio.</translation>
     </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: esperando una radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: hecho; retire la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radios, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> correctas, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> fallidas</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>

@@ -156,6 +156,30 @@ Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permi
         <source>No radio has been logged yet.</source>
         <translation>Aucune radio n&apos;a encore été journalisée.</translation>
     </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: attend une radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: terminé ; retirez la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radios, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> réussies, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> en échec</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>

@@ -156,6 +156,30 @@ Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti 
         <source>No radio has been logged yet.</source>
         <translation>Nessuna radio è stata ancora registrata.</translation>
     </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: in attesa di una radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: fatto; togli la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> riuscite, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> non riuscite</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>

@@ -156,6 +156,30 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
         <source>No radio has been logged yet.</source>
         <translation>Nie zapisano jeszcze żadnego radiotelefonu.</translation>
     </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: czeka na radiotelefon</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: gotowe; odłącz radiotelefon</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radiotelefon, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radiotel., </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> udanych, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> nieudanych</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTable</name>
