@@ -324,7 +324,8 @@ TEST_F(GermanWindow, ShowsGermanMenusToolbarTableAndStatusLine) {
     EXPECT_EQ(view->StatusText(), QStringLiteral("FREQUENZBEREICH : 26,3000 MHz ~ 30,0000 MHz"));
     EXPECT_EQ(frame->MessagePaneText(), QStringLiteral("Bereit"));
     // The product name is never translated, nor what the table holds.
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->windowTitle().remove(QStringLiteral("[*]")),
+              QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
     EXPECT_EQ(Cell(1, kColumnDecode), "None");
     // Every header fits its column.
     for (int column = 0; column < kChannelColumnCount; ++column)
