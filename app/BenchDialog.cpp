@@ -1,8 +1,11 @@
 #include "app/BenchDialog.h"
 
+#include "app/Translation.h"
+
 #include "plan/ProgrammingLog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -40,21 +43,24 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
                            std::vector<PortEntry> ports, IPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_plan(plan), m_planFile(std::move(planFile)), m_entries(std::move(ports)),
       m_prompt(prompt) {
-    setWindowTitle(QStringLiteral("Program Several Radios"));
+    setWindowTitle(QCoreApplication::translate("BenchDialog", "Program Several Radios"));
     setObjectName(QStringLiteral("BenchDialog"));
     std::stable_partition(m_entries.begin(), m_entries.end(),
                           [](const PortEntry& p) { return p.state != PortState::Missing; });
 
     m_planLabel = new QLabel(this);
     m_planLabel->setTextFormat(Qt::PlainText);
-    m_planLabel->setText(QStringLiteral("Plan to write: ") +
-                         (m_planFile.empty() ? QStringLiteral("the table (not saved to a file)")
+    m_planLabel->setText(QCoreApplication::translate("BenchDialog", "Plan to write: ") +
+                         (m_planFile.empty() ? QCoreApplication::translate(
+                                                   "BenchDialog", "the table (not saved to a file)")
                                              : Utf8(m_planFile)));
 
-    auto* portsBox = new QGroupBox(QStringLiteral("Ports"), this);
-    m_ports = NewList(portsBox,
-                      {QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("State"),
-                       QStringLiteral("Adapter"), QStringLiteral("Serial number")});
+    auto* portsBox = new QGroupBox(QCoreApplication::translate("BenchDialog", "Ports"), this);
+    m_ports = NewList(portsBox, {QCoreApplication::translate("BenchDialog", "Port"),
+                                 QCoreApplication::translate("BenchDialog", "Device"),
+                                 QCoreApplication::translate("BenchDialog", "State"),
+                                 QCoreApplication::translate("BenchDialog", "Adapter"),
+                                 QCoreApplication::translate("BenchDialog", "Serial number")});
     for (const PortEntry& port : m_entries) {
         auto* item = new QTreeWidgetItem(
             m_ports, {Utf8(ComName(port.index)), Utf8(port.path), Utf8(PortStateText(port)),
@@ -66,20 +72,24 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
             item->setForeground(kStateColumn, palette().brush(QPalette::Disabled, QPalette::Text));
     }
     if (m_entries.empty())
-        new QTreeWidgetItem(m_ports, {QStringLiteral("No serial port found.")});
+        new QTreeWidgetItem(m_ports,
+                            {QCoreApplication::translate("BenchDialog", "No serial port found.")});
     auto* portsLayout = new QVBoxLayout(portsBox);
     portsLayout->addWidget(m_ports);
 
-    m_backUp = new QCheckBox(QStringLiteral("&Back up first"), this);
+    m_backUp = new QCheckBox(QCoreApplication::translate("BenchDialog", "&Back up first"), this);
     m_backUp->setChecked(true);
-    m_backUp->setToolTip(QStringLiteral("Read each radio into the backups folder before it is "
-                                        "written; a radio that cannot be read is not written"));
-    m_verify = new QCheckBox(QStringLiteral("&Verify"), this);
+    m_backUp->setToolTip(QCoreApplication::translate(
+        "BenchDialog", "Read each radio into the backups folder before it is "
+                       "written; a radio that cannot be read is not written"));
+    m_verify = new QCheckBox(QCoreApplication::translate("BenchDialog", "&Verify"), this);
     m_verify->setChecked(true);
-    m_verify->setToolTip(QStringLiteral("Read each radio back after the write and compare it "
-                                        "with the plan"));
-    m_keepGoing = new QCheckBox(QStringLiteral("&Keep going"), this);
-    m_keepGoing->setToolTip(QStringLiteral(
+    m_verify->setToolTip(QCoreApplication::translate(
+        "BenchDialog", "Read each radio back after the write and compare it "
+                       "with the plan"));
+    m_keepGoing = new QCheckBox(QCoreApplication::translate("BenchDialog", "&Keep going"), this);
+    m_keepGoing->setToolTip(QCoreApplication::translate(
+        "BenchDialog",
         "Watch the ticked ports: write every radio that appears on one (an adapter plugged in, "
         "or a radio switched on), then wait until it is pulled out or switched off before "
         "taking the next one there"));
@@ -89,10 +99,13 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     options->addWidget(m_keepGoing);
     options->addStretch(1);
 
-    auto* rowsBox = new QGroupBox(QStringLiteral("Radios"), this);
-    m_rows = NewList(rowsBox, {QStringLiteral("#"), QStringLiteral("Port"),
-                               QStringLiteral("Serial number"), QStringLiteral("Progress"),
-                               QStringLiteral("Result"), QStringLiteral("The radio now holds")});
+    auto* rowsBox = new QGroupBox(QCoreApplication::translate("BenchDialog", "Radios"), this);
+    m_rows =
+        NewList(rowsBox, {QStringLiteral("#"), QCoreApplication::translate("BenchDialog", "Port"),
+                          QCoreApplication::translate("BenchDialog", "Serial number"),
+                          QCoreApplication::translate("BenchDialog", "Progress"),
+                          QCoreApplication::translate("BenchDialog", "Result"),
+                          QCoreApplication::translate("BenchDialog", "The radio now holds")});
     // Failures and what a radio holds are sentences: they wrap in columns of a set width
     // rather than push the row out of sight.
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -111,9 +124,12 @@ CBenchDialog::CBenchDialog(const CPlanDocument& plan, std::string planFile,
     rowsLayout->addWidget(m_summary);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_start = buttons->addButton(QStringLiteral("&Start"), QDialogButtonBox::ActionRole);
-    m_stop = buttons->addButton(QStringLiteral("S&top"), QDialogButtonBox::ActionRole);
-    m_openLog = buttons->addButton(QStringLiteral("Open &Log"), QDialogButtonBox::ActionRole);
+    m_start = buttons->addButton(QCoreApplication::translate("BenchDialog", "&Start"),
+                                 QDialogButtonBox::ActionRole);
+    m_stop = buttons->addButton(QCoreApplication::translate("BenchDialog", "S&top"),
+                                QDialogButtonBox::ActionRole);
+    m_openLog = buttons->addButton(QCoreApplication::translate("BenchDialog", "Open &Log"),
+                                   QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     connect(m_start, &QPushButton::clicked, this, &CBenchDialog::Start);
     connect(m_stop, &QPushButton::clicked, this, &CBenchDialog::Stop);
@@ -220,17 +236,19 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
     const QString port = Utf8(ComName(e.port));
     switch (e.kind) {
     case BenchEvent::Kind::Watching:
-        m_portState[e.port] = port + QStringLiteral(": waiting for a radio");
+        m_portState[e.port] =
+            port + QCoreApplication::translate("BenchDialog", ": waiting for a radio");
         break;
     case BenchEvent::Kind::Gone:
-        m_portState[e.port] = port + QStringLiteral(": waiting for the next radio");
+        m_portState[e.port] =
+            port + QCoreApplication::translate("BenchDialog", ": waiting for the next radio");
         break;
     case BenchEvent::Kind::Started: {
         auto* item = new QTreeWidgetItem(m_rows);
         item->setText(kRowNumber, QString::number(e.radio));
         item->setText(kRowPort, port);
         item->setText(kRowSerial, Utf8(e.serial));
-        item->setText(kRowResult, QStringLiteral("writing"));
+        item->setText(kRowResult, QCoreApplication::translate("BenchDialog", "writing"));
         auto* bar = new QProgressBar(m_rows);
         bar->setMaximumHeight(bar->sizeHint().height());
         bar->setRange(0, 10);
@@ -239,7 +257,9 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         m_rows->setItemWidget(item, kRowProgress, bar);
         m_rows->scrollToItem(item);
         m_rowOfRadio[e.radio] = item;
-        m_portState[e.port] = port + QStringLiteral(": writing radio ") + QString::number(e.radio);
+        m_portState[e.port] = port +
+                              QCoreApplication::translate("BenchDialog", ": writing radio ") +
+                              QString::number(e.radio);
         break;
     }
     case BenchEvent::Kind::Progress:
@@ -259,18 +279,19 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
             break;
         QTreeWidgetItem* item = it->second;
         const RadioResult& r = e.result;
-        QString result = Utf8(ResultText(r));
+        QString result = UiText::Message(ResultText(r));
         if (r.end == RadioResult::End::Differs)
-            result = QStringLiteral("differs from the plan");
+            result = QCoreApplication::translate("BenchDialog", "differs from the plan");
         if (!e.logProblem.empty())
-            result += QStringLiteral(" (not logged: ") + Utf8(e.logProblem) + QLatin1Char(')');
+            result += QCoreApplication::translate("BenchDialog", " (not logged: ") +
+                      Utf8(e.logProblem) + QLatin1Char(')');
         item->setText(kRowResult, result);
         item->setToolTip(kRowResult, Utf8(r.text));
         if (!r.mayHold.empty()) {
-            item->setText(kRowMayHold, Utf8(r.mayHold));
-            item->setToolTip(kRowMayHold, Utf8(r.mayHold));
+            item->setText(kRowMayHold, UiText::Message(r.mayHold));
+            item->setToolTip(kRowMayHold, UiText::Message(r.mayHold));
         } else if (r.Passed()) {
-            item->setText(kRowMayHold, QStringLiteral("the plan"));
+            item->setText(kRowMayHold, QCoreApplication::translate("BenchDialog", "the plan"));
         }
         // At its end the bar counts what the radio confirmed, as the line beside it says.
         if (auto* bar = qobject_cast<QProgressBar*>(m_rows->itemWidget(item, kRowProgress)))
@@ -289,7 +310,9 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
         }
         item->setSizeHint(kRowResult, QSize(m_rows->columnWidth(kRowResult), height + 4));
         m_portState[e.port] =
-            port + (m_watching ? QStringLiteral(": done; take the radio off") : QString());
+            port + (m_watching
+                        ? QCoreApplication::translate("BenchDialog", ": done; take the radio off")
+                        : QString());
         if (!m_watching && m_ended >= m_startedPorts)
             Finish();
         break;
@@ -299,10 +322,12 @@ void CBenchDialog::OnBenchEvent(const BenchEvent& e) {
 }
 
 void CBenchDialog::ShowSummary() {
-    QString text = QString::number(m_ended) +
-                   (m_ended == 1 ? QStringLiteral(" radio, ") : QStringLiteral(" radios, ")) +
-                   QString::number(m_passed) + QStringLiteral(" passed, ") +
-                   QString::number(m_ended - m_passed) + QStringLiteral(" failed");
+    QString text =
+        QString::number(m_ended) +
+        (m_ended == 1 ? QCoreApplication::translate("BenchDialog", " radio, ")
+                      : QCoreApplication::translate("BenchDialog", " radios, ")) +
+        QString::number(m_passed) + QCoreApplication::translate("BenchDialog", " passed, ") +
+        QString::number(m_ended - m_passed) + QCoreApplication::translate("BenchDialog", " failed");
     if (Running() && m_watching) {
         QStringList states;
         for (const auto& [port, state] : m_portState)
@@ -333,12 +358,15 @@ void CBenchDialog::OpenLog() {
         layout->addWidget(buttons);
         m_logDialog->resize(760, 400);
     }
-    m_logDialog->setWindowTitle(QStringLiteral("Programming Log - ") + Utf8(path));
+    m_logDialog->setWindowTitle(QCoreApplication::translate("BenchDialog", "Programming Log - ") +
+                                Utf8(path));
     QFile file(Utf8(path));
     if (path.empty())
-        m_logView->setPlainText(QStringLiteral("There is no folder to keep the log in."));
+        m_logView->setPlainText(
+            QCoreApplication::translate("BenchDialog", "There is no folder to keep the log in."));
     else if (!file.exists())
-        m_logView->setPlainText(QStringLiteral("No radio has been logged yet."));
+        m_logView->setPlainText(
+            QCoreApplication::translate("BenchDialog", "No radio has been logged yet."));
     else if (!file.open(QIODevice::ReadOnly))
         m_logView->setPlainText(file.errorString());
     else

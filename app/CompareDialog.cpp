@@ -3,6 +3,7 @@
 #include "grid/GridCtrl.h"
 #include "plan/ChannelTableLayout.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,19 +24,23 @@ CCompareDialog::CCompareDialog(const std::vector<PlanDifference>& differences,
                                const std::string& thatName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(QStringLiteral("Compare With ") + Utf8(thatName));
+    setWindowTitle(
+        QCoreApplication::translate("CompareDialog", "Compare With %1").arg(Utf8(thatName)));
     const auto count = static_cast<int>(differences.size());
-    auto* caption =
-        new QLabel(QStringLiteral("The table differs from %1 in %2 %3:")
-                       .arg(Utf8(thatName))
-                       .arg(count)
-                       .arg(count == 1 ? QStringLiteral("place") : QStringLiteral("places")),
-                   this);
+    auto* caption = new QLabel(
+        QCoreApplication::translate("CompareDialog", "The table differs from %1 in %2 %3:")
+            .arg(Utf8(thatName))
+            .arg(count)
+            .arg(count == 1 ? QCoreApplication::translate("CompareDialog", "place")
+                            : QCoreApplication::translate("CompareDialog", "places")),
+        this);
     caption->setTextFormat(Qt::PlainText);
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(kColumnCount);
-    m_list->setHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Column"),
-                             QStringLiteral("This plan"), QStringLiteral("That plan")});
+    m_list->setHeaderLabels({QCoreApplication::translate("CompareDialog", "Channel"),
+                             QCoreApplication::translate("CompareDialog", "Column"),
+                             QCoreApplication::translate("CompareDialog", "This plan"),
+                             QCoreApplication::translate("CompareDialog", "That plan")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

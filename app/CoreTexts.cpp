@@ -131,6 +131,45 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 rows below %2"),
     QT_TRANSLATE_NOOP("Messages", "1 column past %1"),
     QT_TRANSLATE_NOOP("Messages", "%1 columns past %2"),
+    // What a broken write left in the radio (the channels are named as the table names them).
+    QT_TRANSLATE_NOOP("Messages", "Nothing was confirmed; the radio should be unchanged."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, the end of the write was not: the radio may not keep "
+                      "them. Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 was confirmed, %2 were not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, %2 was not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 were confirmed, %2 were not: the radio may hold parts of two plans. "
+                      "Write again, or restore its backup."),
+    // Several radios: each one's result.
+    QT_TRANSLATE_NOOP("Messages", "written"),
+    QT_TRANSLATE_NOOP("Messages", "written and verified"),
+    QT_TRANSLATE_NOOP("Messages", "differs: %1"),
+    QT_TRANSLATE_NOOP("Messages", "failed: %1"),
+    // Files saved, imported, exported, and the recent files.
+    QT_TRANSLATE_NOOP("Messages", "Saved %1"),
+    QT_TRANSLATE_NOOP("Messages", "Imported %1 from %2"),
+    QT_TRANSLATE_NOOP("Messages", "Exported %1 to %2"),
+    QT_TRANSLATE_NOOP("Messages", "%1 channel"),
+    QT_TRANSLATE_NOOP("Messages", "%1 channels"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "\"%1\" is no longer there. It has been removed from the recent files."),
+    // The write's questions and refusals, and the comparison with a file.
+    QT_TRANSLATE_NOOP("Messages", "Write to the radio again?"),
+    QT_TRANSLATE_NOOP("Messages", "The radio was not written: %1."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "To write without a backup, untick Program > Back Up Radio Before Write."),
+    QT_TRANSLATE_NOOP("Messages", "Write the backup %1 to the radio on COM%2?"),
+    QT_TRANSLATE_NOOP("Messages", "What the radio holds now is backed up first."),
+    QT_TRANSLATE_NOOP("Messages", "The table agrees with %1."),
+    // The kinds of backup the restore list shows.
+    QT_TRANSLATE_NOOP("Messages", "before write"),
+    QT_TRANSLATE_NOOP("Messages", "before restore"),
+    QT_TRANSLATE_NOOP("Messages", "read"),
     // Joins, so that the parts of a longer text are translated one by one.
     QT_TRANSLATE_NOOP("Messages", "%1 and %2"),
     QT_TRANSLATE_NOOP("Messages", "%1, %2"),
@@ -167,6 +206,18 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Write the channel sheet to a PDF file"),
     QT_TRANSLATE_NOOP("MainWindow", "Read the radio and keep a backup of it before every write"),
     QT_TRANSLATE_NOOP("MainWindow", "Write a backup of this port's radio back to it"),
+    QT_TRANSLATE_NOOP("MainWindow", "Undo the last change to the plan"),
+    QT_TRANSLATE_NOOP("MainWindow", "Make the change last undone again"),
+    QT_TRANSLATE_NOOP("MainWindow", "Copy the selected cells to the clipboard and clear them"),
+    QT_TRANSLATE_NOOP("MainWindow", "Copy the selected cells to the clipboard"),
+    QT_TRANSLATE_NOOP("MainWindow", "Paste the clipboard's cells into the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Clear the selected cells"),
+    QT_TRANSLATE_NOOP("MainWindow", "Select every cell of the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read the radio's channels into the table"),
+    QT_TRANSLATE_NOOP("MainWindow", "Write the table's channels to the radio"),
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Write the active data to several radios, or to radio after radio"),
+    QT_TRANSLATE_NOOP("MainWindow", "Open a plan opened or saved lately"),
 };
 } // namespace
 

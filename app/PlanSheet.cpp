@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QToolBar>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <vector>
@@ -167,9 +168,9 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
     CSheetLayout l(device, scale, page.width());
     const PlanOptions& options = doc.Options();
 
-    l.Line(Tr("Channel plan: %1").arg(name), l.Font(16, true));
+    l.Line(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Channel plan: %1")).arg(name), l.Font(16, true));
     l.Gap(2);
-    l.Line(Tr("Date: %1     Model: %2     P Key: %3")
+    l.Line(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Date: %1     Model: %2     P Key: %3"))
                .arg(QLocale().toString(date, QLocale::LongFormat),
                     ListText(ModelList, doc.ModelSelection()),
                     ListText(PKeyFunctions, options.selection[kPKeyOption])),
@@ -178,7 +179,7 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
     l.Rule();
     l.Gap(8);
 
-    l.Line(Tr("Channels"), l.Font(12, true));
+    l.Line(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Channels")), l.Font(12, true));
     l.Gap(3);
     QStringList headers;
     for (std::string_view h : kChannelHeaders)
@@ -193,7 +194,7 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
     l.Table(headers, channels);
     l.Gap(12);
 
-    l.Line(Tr("Options"), l.Font(12, true));
+    l.Line(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Options")), l.Font(12, true));
     l.Gap(3);
     const auto& lists = OptionLists();
     constexpr int kPerTable = kOptionListCount / 2;
@@ -201,7 +202,8 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
         QStringList ids, values;
         for (int i = first; i < first + kPerTable; ++i) {
             const auto list = static_cast<std::size_t>(i);
-            ids << (i == kPKeyOption ? Tr("P Key") : QString::number(lists[list].controlId));
+            ids << (i == kPKeyOption ? Tr(QT_TRANSLATE_NOOP("PlanSheet", "P Key"))
+                                     : QString::number(lists[list].controlId));
             values << ListText(lists[list].entries, options.selection[list]);
         }
         l.Table(ids, {values});
@@ -209,18 +211,23 @@ Drawing Lay(const CPlanDocument& doc, const QString& name, const QDate& date,
     }
     QStringList flagNames, flagValues;
     for (int i = 0; i < kOptionFlagCount; ++i) {
-        flagNames << Tr("Flag %1").arg(i + 1);
-        flagValues << (options.flags[static_cast<std::size_t>(i)] ? Tr("On") : Tr("Off"));
+        flagNames << Tr(QT_TRANSLATE_NOOP("PlanSheet", "Flag %1")).arg(i + 1);
+        flagValues << (options.flags[static_cast<std::size_t>(i)]
+                           ? Tr(QT_TRANSLATE_NOOP("PlanSheet", "On"))
+                           : Tr(QT_TRANSLATE_NOOP("PlanSheet", "Off")));
     }
     l.Table(flagNames, {flagValues});
     l.Gap(12);
 
-    l.Line(Tr("Adjust values"), l.Font(12, true));
+    l.Line(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Adjust values")), l.Font(12, true));
     l.Gap(3);
     QStringList adjustValues;
     for (unsigned value : options.adjust)
         adjustValues << QString::number(value);
-    l.Table({Tr("Frequency"), Tr("Wide frequency"), Tr("Max power"), Tr("Min power")},
+    l.Table({Tr(QT_TRANSLATE_NOOP("PlanSheet", "Frequency")),
+             Tr(QT_TRANSLATE_NOOP("PlanSheet", "Wide frequency")),
+             Tr(QT_TRANSLATE_NOOP("PlanSheet", "Max power")),
+             Tr(QT_TRANSLATE_NOOP("PlanSheet", "Min power"))},
             {adjustValues});
 
     return l.Finish(Text(kAppTitle), page.height());
@@ -283,13 +290,13 @@ std::optional<QString> CPlanSheet::WritePdf(const QString& path, const QPageSize
         return file.errorString();
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(Tr("Channel plan: %1").arg(m_name));
+        pdf.setTitle(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Channel plan: %1")).arg(m_name));
         pdf.setCreator(Text(kAppTitle));
         pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return Tr("The PDF could not be drawn.");
+            return Tr(QT_TRANSLATE_NOOP("PlanSheet", "The PDF could not be drawn."));
         Paint(painter, PrintableArea(pdf));
         painter.end();
     }
@@ -299,7 +306,8 @@ std::optional<QString> CPlanSheet::WritePdf(const QString& path, const QPageSize
 }
 
 QString PlanSheetName(const CPlanDocument& doc) {
-    return doc.m_FileName.empty() ? Tr("Untitled") : QString::fromStdString(doc.m_FileName);
+    return doc.m_FileName.empty() ? Tr(QT_TRANSLATE_NOOP("PlanSheet", "Untitled"))
+                                  : QString::fromStdString(doc.m_FileName);
 }
 
 QPageSize DefaultSheetPageSize() {
@@ -322,7 +330,7 @@ void PreviewPlanSheet(const CPlanDocument& doc, QWidget* parent) {
     // Also the file name a print to a file suggests: the plan's, as a PDF.
     printer.setDocName(QFileInfo(PlanSheetName(doc)).completeBaseName());
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(Tr("Print Preview"));
+    preview.setWindowTitle(Tr(QT_TRANSLATE_NOOP("PlanSheet", "Print Preview")));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&sheet](QPrinter* p) { sheet.Print(*p); });
     // Tall enough to read the page, wide enough that the toolbar's Print button shows at any

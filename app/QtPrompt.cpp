@@ -55,10 +55,12 @@ PromptAnswer CMessageBoxPrompt::ShowHere(const QString& text, PromptIcon icon,
     case PromptButtons::SaveDiscardCancel: {
         // Each with its access key, and none the default: Return presses the focused one, so
         // that a stray Return neither saves nor throws the changes away unseen.
-        QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-        QPushButton* discard =
-            box.addButton(QStringLiteral("&Don't Save"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(QCoreApplication::translate("MessageBox", "&Save"),
+                                          QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(
+            QCoreApplication::translate("MessageBox", "&Don't Save"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QCoreApplication::translate("MessageBox", "&Cancel"),
+                                            QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();

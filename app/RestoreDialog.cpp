@@ -1,8 +1,10 @@
 #include "app/RestoreDialog.h"
 
+#include "app/Translation.h"
 #include "plan/ChannelTableLayout.h"
 #include "plan/FileCommands.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,17 +47,22 @@ std::string BackupChannelsText(const std::string& path) {
 
 CRestoreDialog::CRestoreDialog(std::vector<BackupEntry> backups, int comNumber, QWidget* parent)
     : QDialog(parent), m_backups(std::move(backups)) {
-    setWindowTitle(QStringLiteral("Restore Backup to Radio"));
+    setWindowTitle(QCoreApplication::translate("RestoreDialog", "Restore Backup to Radio"));
     setObjectName(QStringLiteral("RestoreDialog"));
     auto* caption = new QLabel(
         m_backups.empty()
-            ? QStringLiteral("There is no backup of COM%1.").arg(comNumber)
-            : QStringLiteral("The backup to write to the radio on COM%1:").arg(comNumber),
+            ? QCoreApplication::translate("RestoreDialog", "There is no backup of COM%1.")
+                  .arg(comNumber)
+            : QCoreApplication::translate("RestoreDialog",
+                                          "The backup to write to the radio on COM%1:")
+                  .arg(comNumber),
         this);
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(kColumnCount);
-    m_list->setHeaderLabels({QStringLiteral("Taken"), QStringLiteral("Port"),
-                             QStringLiteral("Kind"), QStringLiteral("First channels")});
+    m_list->setHeaderLabels({QCoreApplication::translate("RestoreDialog", "Taken"),
+                             QCoreApplication::translate("RestoreDialog", "Port"),
+                             QCoreApplication::translate("RestoreDialog", "Kind"),
+                             QCoreApplication::translate("RestoreDialog", "First channels")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,14 +70,14 @@ CRestoreDialog::CRestoreDialog(std::vector<BackupEntry> backups, int comNumber, 
     for (const BackupEntry& b : m_backups) {
         auto* item = new QTreeWidgetItem(m_list, {Utf8(BackupTimeText(b.parts.stamp)),
                                                   QStringLiteral("COM%1").arg(b.parts.comNumber),
-                                                  Utf8(std::string(BackupKindText(b.parts.kind))),
+                                                  UiText::Message(BackupKindText(b.parts.kind)),
                                                   Utf8(BackupChannelsText(b.path))});
         item->setToolTip(kColumnTime, Utf8(b.path));
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("Restore..."));
+    m_ok->setText(QCoreApplication::translate("RestoreDialog", "Restore..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this,

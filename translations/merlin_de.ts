@@ -27,6 +27,161 @@ Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</t
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Mehrere Funkgeräte programmieren</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Zu schreibender Kanalplan: </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>die Kanaltabelle (nicht in einer Datei gespeichert)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>Kein serieller Anschluss gefunden.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>&amp;Zuerst sichern</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Jedes Funkgerät vor dem Schreiben in den Ordner der Sicherungskopien lesen; ein Funkgerät, das sich nicht lesen lässt, wird nicht beschrieben</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Jedes Funkgerät nach dem Schreiben zurücklesen und mit dem Kanalplan vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Die angehakten Anschlüsse beobachten: jedes Funkgerät beschreiben, das an einem erscheint (Adapter eingesteckt oder Funkgerät eingeschaltet), dann warten, bis es abgezogen oder ausgeschaltet ist, bevor dort das nächste an die Reihe kommt</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Funkgeräte</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>Das Funkgerät enthält jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Anhal&amp;ten</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>&amp;Protokoll öffnen</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: wartet auf das nächste Funkgerät</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>schreibt</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: schreibt Funkgerät </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>weicht vom Kanalplan ab</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (nicht protokolliert: </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>den Kanalplan</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Programmierprotokoll - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>Es gibt keinen Ordner für das Protokoll.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Noch kein Funkgerät protokolliert.</translation>
+    </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: wartet auf ein Funkgerät</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: fertig; Funkgerät abnehmen</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> Funkgerät, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> Funkgeräte, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> erfolgreich, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +206,41 @@ Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</t
     <message>
         <source> SCAN </source>
         <translation> SUCHLAUF </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleichen mit %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>Die Kanaltabelle weicht von %1 an %2 %3 ab:</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Dieser Kanalplan</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>Jener Kanalplan</translation>
     </message>
 </context>
 <context>
@@ -304,6 +494,109 @@ Dies ist freie Software; es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</t
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Eine Sicherungskopie des Funkgeräts an diesem Anschluss zurück ins Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Letzte Änderung am Kanalplan rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Ausgewählte Zellen in die Zwischenablage kopieren und leeren</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Ausgewählte Zellen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Zellen aus der Zwischenablage in die Kanaltabelle einfügen</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Ausgewählte Zellen leeren</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Alle Zellen der Kanaltabelle markieren</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Die Kanäle aus dem Funkgerät in die Kanaltabelle lesen</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Die Kanäle der Kanaltabelle in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Die aktiven Daten in mehrere Funkgeräte schreiben, gleichzeitig oder nacheinander</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Einen zuletzt geöffneten oder gespeicherten Kanalplan öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Mehrere Funkgeräte programmieren...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -754,6 +1047,169 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>SCAN</source>
         <translation>SUCHLAUF</translation>
     </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nichts wurde bestätigt; das Funkgerät sollte unverändert sein.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, das Ende des Schreibens nicht: das Funkgerät behält sie vielleicht nicht. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurde bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 wurden bestätigt, %2 nicht: das Funkgerät kann Teile zweier Kanalpläne enthalten. Erneut schreiben oder die Sicherungskopie zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>geschrieben und verglichen</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 aus %2 importiert</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>„%1“ ist nicht mehr vorhanden. Die Datei wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Erneut in das Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>Das Funkgerät wurde nicht beschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Um ohne Sicherungskopie zu schreiben, Programmieren &gt; Funkgerät vor dem Schreiben sichern abwählen.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Die Sicherungskopie %1 in das Funkgerät an COM%2 schreiben?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Was das Funkgerät jetzt enthält, wird zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>Die Kanaltabelle stimmt mit %1 überein.</translation>
+    </message>
+    <message>
+        <source>before write</source>
+        <translation>vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>vor dem Zurückschreiben</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Kanalplan: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Datum: %1     Modell: %2     P-Taste: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>P-Taste</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Schalter %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Abgleichwerte</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frequenz (breit)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Max. Leistung</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Min. Leistung</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -792,6 +1248,41 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Stable name</source>
         <translation>Fester Name</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Sicherungskopie in das Funkgerät zurückschreiben</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>Es gibt keine Sicherungskopie von COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>Die Sicherungskopie, die in das Funkgerät an COM%1 geschrieben wird:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Erste Kanäle</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Zurückschreiben...</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,161 @@ Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</tr
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Programar varias radios</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Plan que escribir: </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>la tabla de canales (no guardada en un archivo)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Puertos</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adaptador</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>No se encontró ningún puerto serie.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>Copia de &amp;seguridad antes</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Leer cada radio en la carpeta de copias de seguridad antes de escribirla; una radio que no se puede leer no se escribe</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>Co&amp;mparar</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Volver a leer cada radio tras la escritura y compararla con el plan de canales</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>Con&amp;tinuar</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Vigilar los puertos marcados: escribir cada radio que aparezca en uno (adaptador conectado o radio encendida) y esperar a que se desconecte o apague antes de tomar la siguiente en ese puerto</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radios</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>La radio contiene ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>Abrir el &amp;registro</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: esperando la siguiente radio</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>escribiendo</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: escribiendo la radio </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>difiere del plan de canales</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (no registrado: </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>el plan de canales</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Registro de programación - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>No hay ninguna carpeta donde guardar el registro.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Todavía no se ha registrado ninguna radio.</translation>
+    </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: esperando una radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: hecho; retire la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radios, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> correctas, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> fallidas</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +206,41 @@ Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</tr
     <message>
         <source> SCAN </source>
         <translation> ESCANEO </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparar con %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>La tabla de canales difiere de %1 en %2 %3:</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>lugar</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>lugares</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Este plan</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>El otro plan</translation>
     </message>
 </context>
 <context>
@@ -304,6 +494,109 @@ Esto es software libre; NO hay GARANTÍA, en la medida permitida por la ley.</tr
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Volver a escribir en la radio de este puerto una de sus copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Deshacer el último cambio del plan de canales</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Copiar las celdas seleccionadas al portapapeles y vaciarlas</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Copiar las celdas seleccionadas al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Pegar las celdas del portapapeles en la tabla de canales</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Vaciar las celdas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Seleccionar todas las celdas de la tabla de canales</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Leer los canales de la radio en la tabla de canales</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Escribir los canales de la tabla en la radio</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Escribir los datos activos en varias radios, a la vez o una tras otra</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Abrir un plan de canales abierto o guardado recientemente</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Programar varias radios...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;No guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -754,6 +1047,169 @@ Do you want to save the changes?</source>
         <source>SCAN</source>
         <translation>ESCANEO</translation>
     </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>No se confirmó nada; la radio debería estar sin cambios.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, el final de la escritura no: puede que la radio no los conserve. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmó, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 se confirmaron, %2 no: la radio puede contener partes de dos planes. Escriba de nuevo o restaure su copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>escrita y comparada</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>difiere: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importados de %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exportados a %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>«%1» ya no existe. Se ha quitado de los archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>¿Escribir de nuevo en la radio?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio no se escribió: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Para escribir sin copia de seguridad, desmarque Programar &gt; Copia de seguridad de la radio antes de escribir.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>¿Escribir la copia de seguridad %1 en la radio de COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Lo que la radio contiene ahora se copia antes.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La tabla de canales coincide con %1.</translation>
+    </message>
+    <message>
+        <source>before write</source>
+        <translation>antes de escribir</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>antes de restaurar</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leída</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan de canales: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Fecha: %1     Modelo: %2     Tecla P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Tecla P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Indicador %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valores de ajuste</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frecuencia (ancha)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Potencia máx.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Potencia mín.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>No se pudo dibujar el PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -792,6 +1248,41 @@ Do you want to save the changes?</source>
     <message>
         <source>Stable name</source>
         <translation>Nombre estable</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Restaurar una copia de seguridad en la radio</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>No hay ninguna copia de seguridad de COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>La copia de seguridad que escribir en la radio de COM%1:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Hecha el</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Primeros canales</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
     </message>
 </context>
 </TS>

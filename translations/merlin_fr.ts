@@ -27,6 +27,161 @@ Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permi
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Programmer plusieurs radios</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Plan à écrire : </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>la table des canaux (non enregistrée dans un fichier)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adaptateur</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>Aucun port série trouvé.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>&amp;Sauvegarder d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Lire chaque radio dans le dossier des copies de sauvegarde avant de l&apos;écrire ; une radio illisible n&apos;est pas écrite</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Relire chaque radio après l&apos;écriture et la comparer au plan de canaux</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Surveiller les ports cochés : écrire chaque radio qui y apparaît (adaptateur branché ou radio allumée), puis attendre qu&apos;elle soit débranchée ou éteinte avant de prendre la suivante sur ce port</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radios</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>La radio contient maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>Ouvrir le &amp;journal</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: attend la radio suivante</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: écriture de la radio </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>diffère du plan de canaux</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (non journalisé : </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>le plan de canaux</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Journal de programmation - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>Il n&apos;y a aucun dossier où garder le journal.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Aucune radio n&apos;a encore été journalisée.</translation>
+    </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: attend une radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: terminé ; retirez la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radios, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> réussies, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> en échec</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +206,41 @@ Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permi
     <message>
         <source> SCAN </source>
         <translation> BALAYAGE </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparer avec %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>La table des canaux diffère de %1 en %2 %3 :</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>endroit</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>endroits</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Ce plan</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>L&apos;autre plan</translation>
     </message>
 </context>
 <context>
@@ -304,6 +494,109 @@ Ceci est un logiciel libre ; il n&apos;y a AUCUNE GARANTIE, dans la mesure permi
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Réécrire dans la radio de ce port une de ses copies de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Annuler la dernière modification du plan de canaux</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Copier les cellules sélectionnées dans le presse-papiers et les vider</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Copier les cellules sélectionnées dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Coller les cellules du presse-papiers dans la table des canaux</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Vider les cellules sélectionnées</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Sélectionner toutes les cellules de la table des canaux</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Lire les canaux de la radio dans la table des canaux</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Écrire les canaux de la table dans la radio</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Écrire les données actives dans plusieurs radios, ensemble ou l&apos;une après l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Ouvrir un plan de canaux ouvert ou enregistré récemment</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Programmer plusieurs radios...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -754,6 +1047,169 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>SCAN</source>
         <translation>BALAYAGE</translation>
     </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Rien n&apos;a été confirmé ; la radio devrait être inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, la fin de l&apos;écriture non : la radio peut ne pas les garder. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 a été confirmé, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 ont été confirmés, %2 non : la radio peut contenir des parties de deux plans. Écrivez à nouveau ou restaurez sa copie de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>écrite</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>écrite et comparée</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>diffère : %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importé(s) depuis %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exporté(s) vers %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>« %1 » n&apos;existe plus. Il a été retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Écrire à nouveau dans la radio ?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio n&apos;a pas été écrite : %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Pour écrire sans copie de sauvegarde, décochez Programmer &gt; Sauvegarder la radio avant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Écrire la copie de sauvegarde %1 dans la radio sur COM%2 ?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Ce que la radio contient maintenant est d&apos;abord sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La table des canaux concorde avec %1.</translation>
+    </message>
+    <message>
+        <source>before write</source>
+        <translation>avant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>avant la restauration</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lue</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan de canaux : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Date : %1     Modèle : %2     Touche P : %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Touche P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Indicateur %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valeurs de réglage</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Fréquence (large)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Puissance max.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Puissance min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Le PDF n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -792,6 +1248,41 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Stable name</source>
         <translation>Nom stable</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Restaurer une copie de sauvegarde dans la radio</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>Il n&apos;y a aucune copie de sauvegarde de COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>La copie de sauvegarde à écrire dans la radio sur COM%1 :</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Prise le</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Premiers canaux</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
     </message>
 </context>
 </TS>

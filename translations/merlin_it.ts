@@ -27,6 +27,161 @@ Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti 
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Programma più radio</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Piano da scrivere: </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>la tabella dei canali (non salvata in un file)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porte</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adattatore</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>Nessuna porta seriale trovata.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>Prima fai il &amp;backup</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Leggi ogni radio nella cartella delle copie di backup prima di scriverla; una radio che non si può leggere non viene scritta</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Confronta</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Rileggi ogni radio dopo la scrittura e confrontala con il piano dei canali</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>Con&amp;tinua</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Sorveglia le porte spuntate: scrivi ogni radio che vi compare (adattatore collegato o radio accesa), poi attendi che venga scollegata o spenta prima di passare alla successiva su quella porta</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>La radio ora contiene</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>Apri il &amp;registro</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: in attesa della radio successiva</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: scrittura della radio </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>differisce dal piano dei canali</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (non registrato: </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>il piano dei canali</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Registro di programmazione - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>Non c&apos;è una cartella in cui tenere il registro.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Nessuna radio è stata ancora registrata.</translation>
+    </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: in attesa di una radio</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: fatto; togli la radio</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radio, </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> riuscite, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> non riuscite</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +206,41 @@ Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti 
     <message>
         <source> SCAN </source>
         <translation> SCANSIONE </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Confronta con %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>La tabella dei canali differisce da %1 in %2 %3:</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonna</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Questo piano</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>L&apos;altro piano</translation>
     </message>
 </context>
 <context>
@@ -304,6 +494,109 @@ Questo è software libero; NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti 
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Riscrivi nella radio di questa porta una sua copia di backup</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Annulla l&apos;ultima modifica al piano dei canali</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Ripeti l&apos;ultima modifica annullata</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Copia le celle selezionate negli appunti e le svuota</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Copia le celle selezionate negli appunti</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Incolla le celle degli appunti nella tabella dei canali</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Svuota le celle selezionate</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Seleziona tutte le celle della tabella dei canali</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Leggi i canali dalla radio nella tabella dei canali</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Scrivi i canali della tabella nella radio</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Scrivi i dati attivi in più radio, insieme o una dopo l&apos;altra</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Apri un piano dei canali aperto o salvato di recente</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Programma più radio...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Non salvare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -754,6 +1047,169 @@ Salvare le modifiche?</translation>
         <source>SCAN</source>
         <translation>SCANSIONE</translation>
     </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nulla è stato confermato; la radio dovrebbe essere invariata.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, la fine della scrittura no: la radio potrebbe non conservarli. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 è stato confermato, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 sono stati confermati, %2 no: la radio potrebbe contenere parti di due piani. Scrivi di nuovo o ripristina la sua copia di backup.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>scritta</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>scritta e confrontata</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>differisce: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>%1 importati da %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 esportati in %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canale</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>«%1» non esiste più. È stato rimosso dai file recenti.</translation>
+    </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Scrivere di nuovo nella radio?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>La radio non è stata scritta: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Per scrivere senza copia di backup, deseleziona Programma &gt; Backup della radio prima della scrittura.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Scrivere la copia di backup %1 nella radio su COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Il contenuto attuale della radio viene prima salvato in una copia di backup.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>La tabella dei canali concorda con %1.</translation>
+    </message>
+    <message>
+        <source>before write</source>
+        <translation>prima della scrittura</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>prima del ripristino</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>letta</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Piano dei canali: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Data: %1     Modello: %2     Tasto P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Tasto P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Flag %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Valori di regolazione</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Frequenza (larga)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Potenza max.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Potenza min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Non è stato possibile disegnare il PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -792,6 +1248,41 @@ Salvare le modifiche?</translation>
     <message>
         <source>Stable name</source>
         <translation>Nome stabile</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Ripristina una copia di backup nella radio</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>Non c&apos;è alcuna copia di backup di COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>La copia di backup da scrivere nella radio su COM%1:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Eseguita il</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Primi canali</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Ripristina...</translation>
     </message>
 </context>
 </TS>

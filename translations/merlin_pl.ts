@@ -27,6 +27,161 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     </message>
 </context>
 <context>
+    <name>BenchDialog</name>
+    <message>
+        <source>Program Several Radios</source>
+        <translation>Programowanie kilku radiotelefonów</translation>
+    </message>
+    <message>
+        <source>Plan to write: </source>
+        <translation>Plan do zapisania: </translation>
+    </message>
+    <message>
+        <source>the table (not saved to a file)</source>
+        <translation>tabela kanałów (niezapisana w pliku)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porty</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>Nie znaleziono portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>&amp;Back up first</source>
+        <translation>Najpierw &amp;kopia zapasowa</translation>
+    </message>
+    <message>
+        <source>Read each radio into the backups folder before it is written; a radio that cannot be read is not written</source>
+        <translation>Odczytaj każdy radiotelefon do folderu kopii zapasowych przed zapisem; radiotelefon, którego nie da się odczytać, nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Porównaj</translation>
+    </message>
+    <message>
+        <source>Read each radio back after the write and compare it with the plan</source>
+        <translation>Odczytaj każdy radiotelefon po zapisie i porównaj z planem kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;Keep going</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Watch the ticked ports: write every radio that appears on one (an adapter plugged in, or a radio switched on), then wait until it is pulled out or switched off before taking the next one there</source>
+        <translation>Obserwuj zaznaczone porty: zapisz każdy radiotelefon, który się na nich pojawi (podłączony adapter lub włączony radiotelefon), potem czekaj, aż zostanie odłączony lub wyłączony, zanim weźmiesz tam następny</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radiotelefony</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>The radio now holds</source>
+        <translation>Radiotelefon zawiera teraz</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>Open &amp;Log</source>
+        <translation>Otwórz &amp;dziennik</translation>
+    </message>
+    <message>
+        <source>: waiting for the next radio</source>
+        <translation>: czeka na następny radiotelefon</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>zapis</translation>
+    </message>
+    <message>
+        <source>: writing radio </source>
+        <translation>: zapis radiotelefonu </translation>
+    </message>
+    <message>
+        <source>differs from the plan</source>
+        <translation>różni się od planu kanałów</translation>
+    </message>
+    <message>
+        <source> (not logged: </source>
+        <translation> (nie zapisano w dzienniku: </translation>
+    </message>
+    <message>
+        <source>the plan</source>
+        <translation>plan kanałów</translation>
+    </message>
+    <message>
+        <source>Programming Log - </source>
+        <translation>Dziennik programowania - </translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the log in.</source>
+        <translation>Brak folderu na dziennik.</translation>
+    </message>
+    <message>
+        <source>No radio has been logged yet.</source>
+        <translation>Nie zapisano jeszcze żadnego radiotelefonu.</translation>
+    </message>
+    <message>
+        <source>: waiting for a radio</source>
+        <translation>: czeka na radiotelefon</translation>
+    </message>
+    <message>
+        <source>: done; take the radio off</source>
+        <translation>: gotowe; odłącz radiotelefon</translation>
+    </message>
+    <message>
+        <source> radio, </source>
+        <translation> radiotelefon, </translation>
+    </message>
+    <message>
+        <source> radios, </source>
+        <translation> radiotel., </translation>
+    </message>
+    <message>
+        <source> passed, </source>
+        <translation> udanych, </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> nieudanych</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source> G </source>
@@ -51,6 +206,41 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     <message>
         <source> SCAN </source>
         <translation> SKANOWANIE </translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Porównaj z %1</translation>
+    </message>
+    <message>
+        <source>The table differs from %1 in %2 %3:</source>
+        <translation>Tabela kanałów różni się od %1 w %2 %3:</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>miejscu</translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation>miejscach</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolumna</translation>
+    </message>
+    <message>
+        <source>This plan</source>
+        <translation>Ten plan</translation>
+    </message>
+    <message>
+        <source>That plan</source>
+        <translation>Tamten plan</translation>
     </message>
 </context>
 <context>
@@ -304,6 +494,109 @@ To jest wolne oprogramowanie; BRAK GWARANCJI w zakresie dozwolonym przez prawo.<
     <message>
         <source>Write a backup of this port&apos;s radio back to it</source>
         <translation>Zapisz z powrotem do radiotelefonu na tym porcie jego kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the plan</source>
+        <translation>Cofnij ostatnią zmianę planu kanałów</translation>
+    </message>
+    <message>
+        <source>Make the change last undone again</source>
+        <translation>Ponów ostatnio cofniętą zmianę</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard and clear them</source>
+        <translation>Kopiuj zaznaczone komórki do schowka i wyczyść je</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells to the clipboard</source>
+        <translation>Kopiuj zaznaczone komórki do schowka</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s cells into the table</source>
+        <translation>Wklej komórki ze schowka do tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation>Wyczyść zaznaczone komórki</translation>
+    </message>
+    <message>
+        <source>Select every cell of the table</source>
+        <translation>Zaznacz wszystkie komórki tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Read the radio&apos;s channels into the table</source>
+        <translation>Odczytaj kanały z radiotelefonu do tabeli kanałów</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s channels to the radio</source>
+        <translation>Zapisz kanały z tabeli do radiotelefonu</translation>
+    </message>
+    <message>
+        <source>Write the active data to several radios, or to radio after radio</source>
+        <translation>Zapisz aktywne dane do kilku radiotelefonów, jednocześnie lub po kolei</translation>
+    </message>
+    <message>
+        <source>Open a plan opened or saved lately</source>
+        <translation>Otwórz ostatnio otwarty lub zapisany plan kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>W&amp;klej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Program Several Radios...</source>
+        <translation>Programuj kilka radiotelefonów...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -754,6 +1047,169 @@ Czy zapisać zmiany?</translation>
         <source>SCAN</source>
         <translation>SKANOWANIE</translation>
     </message>
+    <message>
+        <source>Nothing was confirmed; the radio should be unchanged.</source>
+        <translation>Nic nie zostało potwierdzone; radiotelefon powinien być bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, the end of the write was not: the radio may not keep them. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, końca zapisu nie: radiotelefon może ich nie zachować. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 was confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 was not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>%1 were confirmed, %2 were not: the radio may hold parts of two plans. Write again, or restore its backup.</source>
+        <translation>%1 potwierdzono, %2 nie: radiotelefon może zawierać części dwóch planów. Zapisz ponownie lub przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>zapisano</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>zapisano i porównano</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>różni się: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>Zaimportowano %1 z %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>Wyeksportowano %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 kanał</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 kan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there. It has been removed from the recent files.</source>
+        <translation>„%1” już nie istnieje. Usunięto go z ostatnich plików.</translation>
+    </message>
+    <message>
+        <source>Write to the radio again?</source>
+        <translation>Zapisać ponownie do radiotelefonu?</translation>
+    </message>
+    <message>
+        <source>The radio was not written: %1.</source>
+        <translation>Radiotelefon nie został zapisany: %1.</translation>
+    </message>
+    <message>
+        <source>To write without a backup, untick Program &gt; Back Up Radio Before Write.</source>
+        <translation>Aby zapisać bez kopii zapasowej, odznacz Programowanie &gt; Kopia zapasowa radiotelefonu przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 to the radio on COM%2?</source>
+        <translation>Zapisać kopię zapasową %1 do radiotelefonu na COM%2?</translation>
+    </message>
+    <message>
+        <source>What the radio holds now is backed up first.</source>
+        <translation>Obecna zawartość radiotelefonu zostanie najpierw zapisana w kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The table agrees with %1.</source>
+        <translation>Tabela kanałów zgadza się z %1.</translation>
+    </message>
+    <message>
+        <source>before write</source>
+        <translation>przed zapisem</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>przed przywróceniem</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczyt</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSheet</name>
+    <message>
+        <source>Channel plan: %1</source>
+        <translation>Plan kanałów: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1     Model: %2     P Key: %3</source>
+        <translation>Data: %1     Model: %2     Przycisk P: %3</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>P Key</source>
+        <translation>Przycisk P</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Flaga %1</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Adjust values</source>
+        <translation>Wartości strojenia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Wide frequency</source>
+        <translation>Częstotliwość (szeroka)</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <translation>Moc maks.</translation>
+    </message>
+    <message>
+        <source>Min power</source>
+        <translation>Moc min.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be drawn.</source>
+        <translation>Nie udało się narysować pliku PDF.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -792,6 +1248,41 @@ Czy zapisać zmiany?</translation>
     <message>
         <source>Stable name</source>
         <translation>Stała nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Backup to Radio</source>
+        <translation>Przywróć kopię zapasową do radiotelefonu</translation>
+    </message>
+    <message>
+        <source>There is no backup of COM%1.</source>
+        <translation>Brak kopii zapasowej z COM%1.</translation>
+    </message>
+    <message>
+        <source>The backup to write to the radio on COM%1:</source>
+        <translation>Kopia zapasowa do zapisania do radiotelefonu na COM%1:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Wykonano</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>First channels</source>
+        <translation>Pierwsze kanały</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Przywróć...</translation>
     </message>
 </context>
 </TS>

@@ -312,8 +312,9 @@ TEST_F(GermanWindow, ShowsGermanMenusToolbarTableAndStatusLine) {
     QStringList menus;
     for (QAction* menu : frame->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Programmieren"),
-                                  QStringLiteral("Anschluss"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                  QStringLiteral("&Programmieren"), QStringLiteral("Anschluss"),
+                                  QStringLiteral("&Hilfe")}));
     EXPECT_EQ(frame->MenuAction(ID_PROGRAM_READ)->text(), QStringLiteral("Aus Funkgerät &lesen"));
     EXPECT_EQ(frame->MenuAction(ID_PROGRAM_READ)->statusTip(),
               QStringLiteral("Die Kanäle aus dem Funkgerät lesen"));
@@ -323,7 +324,8 @@ TEST_F(GermanWindow, ShowsGermanMenusToolbarTableAndStatusLine) {
     EXPECT_EQ(view->StatusText(), QStringLiteral("FREQUENZBEREICH : 26,3000 MHz ~ 30,0000 MHz"));
     EXPECT_EQ(frame->MessagePaneText(), QStringLiteral("Bereit"));
     // The product name is never translated, nor what the table holds.
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
+    EXPECT_EQ(frame->windowTitle().remove(QStringLiteral("[*]")),
+              QStringLiteral("Merlin Zidivazeve Ver 1.0.1"));
     EXPECT_EQ(Cell(1, kColumnDecode), "None");
     // Every header fits its column.
     for (int column = 0; column < kChannelColumnCount; ++column)
