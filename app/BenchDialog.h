@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program > Program Several Radios...: the programming bench. The ports as Choose Port lists
 // them, each with a box to tick; the plan that will be written; "Back up first", "Verify" and

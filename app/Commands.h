@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command identifiers of the menu, the toolbar and the accelerators, and the prompts and
 // tooltips the main window shows for them. The edit commands are the grid's (grid/GridDefs.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > Compare With...: every difference between the open document and a data file in a list,
 // and the table's cells that differ marked until the document next changes.

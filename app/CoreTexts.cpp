@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the core (plan/, link/) and the form's own constants hand the window, for lupdate and
 // for the patterns of UiText::Message. A text the core builds with a name or a number in it is
 // listed with %1, %2 in their places; each must match the core's English exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the window has a display to open on, asked before Qt is started, which would abort on
 // a missing one. When the platform Qt is to use (-platform, QT_QPA_PLATFORM, else its default)

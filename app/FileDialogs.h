@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-file and save-file dialogs as one small interface: the program shows Qt's dialogs,
 // tests answer with the recorder, so no test ever waits on a modal dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: starts the program with its one document, main window and form, and
 // owns the message boxes and file dialogs they use (the real ones, or a test's recorders).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document of the single-document frame. It keeps one integer and none of the plan: the
 // plan lives in the form, and its files are handled there. It does keep whether the plan has

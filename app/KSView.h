@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programming form: the channel table, the P Key List, the progress bar and the status
 // line, with the option controls the form never shows held as values of the plan document. It

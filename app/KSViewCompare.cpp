@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Compare With...: the open document against a data file.
 
 #include "app/CompareDialog.h"

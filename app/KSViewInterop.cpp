@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's exchanges with other places: channel lists in and out, the backup of every read,
 // and the radio compared with the table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form as the radio link sees it: the P Key and model lists, the progress bar, the adjust
 // values, the status line and the port pane.
 

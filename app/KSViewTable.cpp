@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table of the form: building and filling it, its texts, and the editing rules:
 // list cells open only on the tracked cell, and a typed frequency is checked when its edit ends.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's writes: Write to Radio with the radio backed up first, the question that offers to
 // write again after a failure, and a backup written back to the radio.
 

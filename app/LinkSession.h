@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One serial line of the window and the one link exchange on it, with the transport, the clock
 // and the dispatcher onto the user-interface thread that it runs on. The application builds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether Caps Lock, Num Lock and Scroll Lock are on. On an X display the server's keyboard
 // extension knows, whichever program the key was pressed in; elsewhere the keyboard LEDs under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock keys' state as the X server's keyboard extension keeps it, read over the connection
 // the platform layer already has. The server reports a change of any indicator to every client
 // that asks, so the panes follow a lock key pressed in another program too.

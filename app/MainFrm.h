@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menu, toolbar, accelerators and status bar around the programming form. It
 // keeps no data; every command goes to the form first, then the window, then the application.

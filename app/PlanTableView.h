@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel table as a view of the plan document: the grid shows the document's channels and
 // hands every edit to it; the grid's texts are only what is painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo of the plan document, built from its change notices. The notices of one user
 // action (those before the next input or the event loop's next turn) make one step, so a paste

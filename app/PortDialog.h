@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choose Port: the machine's serial ports as `merlin-cli ports` lists them, the ports that are
 // there first, for the user to pick the radio's.

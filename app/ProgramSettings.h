@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's own settings, kept between runs in merlin.conf beside Merlin.CFG in the
 // configuration folder (Merlin.CFG stays the one line the port search writes). Without a home

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio link's way onto the user-interface thread, on Qt's event loop: posted calls, calls
 // a worker thread waits for, and the form's timers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Verify with Radio: a read on the form's own exchange into a plan document of the verify's own,
 // so that nothing of the form's changes; once it has completed, the radio is compared with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Restore Backup to Radio: the backups of one port, newest first, with the time each was taken,
 // its port, what it was taken for and its first frequencies, for the user to pick the one to

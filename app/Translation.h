@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window in the user's language. The English texts are the source; Qt's translation system
 // carries the others (translations/merlin_*.ts, embedded as :/i18n/merlin_*.qm).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop and a distribution expect beside the programs (the data files' MIME type, the
 # AppStream metadata, the manual pages), and the Debian package of it all: `make package`.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One place that registers a test executable with CTest.
 #   merlin_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...] [GUI])
 # GUI tests run on the offscreen platform so that no display is needed, and LeakSanitizer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows build (cmake/MinGW-w64.cmake) takes from Debian's packaged sources instead of
 # the Linux libraries: GoogleTest built from /usr/src/googletest (package googletest), and the
 # headers alone of CLI11 (libcli11-dev) and of the JSON library (nlohmann-json3-dev), copied so

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make windows-package`: build-windows/merlin-cli-VERSION-win64.zip, merlin-cli.exe and its notes
 # at the top level.
 install(FILES res/windows/README-windows.txt DESTINATION .)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that paints its own text in a chosen face, size, colour and style. The size is the
 // height of the character cell in pixels, not the em size.

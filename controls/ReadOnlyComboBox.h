@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An editable drop-down box whose edit part can be made read-only, so that a disabled or locked
 // box still shows its text in normal colours and cannot be typed into. A click on a read-only

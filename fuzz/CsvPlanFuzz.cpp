@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a channel list: refused with nothing taken, or read; a list that is read goes
 // into a plan, and comes out of it as the same channels and the same list.
 #include "plan/CsvPlan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte sequence as a data file: it is accepted or rejected, never read out of bounds, and an
 // accepted one saves to a channel block that reopens to the same block.
 #include "plan/FileCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any sequence of radio bursts, in a read or a write at any step: the exchange never reads or
 // writes out of bounds, never stores outside the channel block, and keeps its lists bounded. A
 // read shows "UPLOAD COMPLETE" at most once, and only once ten records have been acknowledged

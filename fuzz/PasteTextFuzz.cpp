@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any clipboard text through the paste's walk: every field lies inside its line, no field holds
 // a separator, and the walk stops when asked.
 #include "grid/PasteText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any configuration file text: a port it names is one the program has (0..255), the text was
 // short, and the line the program writes for that port reads back as the same port.
 #include "link/PortConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes with any arrival times through the serial watch loop: it ends, hands over each byte
 // at most once and in order, reports a flood at most once, and never reads a hung-up line again.
 //

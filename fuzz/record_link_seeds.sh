@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records the committed seeds of the link-data target (fuzz/seeds/fuzz_linkdata): merlin-cli reads
 # and writes merlin-radiosim with the link's trace on, and every burst the program received
 # becomes one burst of the target's input, after a head that starts the exchange where the

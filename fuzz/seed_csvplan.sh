@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Seeds of the channel-list reader: lists as other programs and spreadsheets write them.
 set -euo pipefail
 corpus=$2/fuzz_csvplan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive tools see of a grid: a table whose children are its cells, row by row, the
 // fixed rows as column headers and the fixed columns as row headers, with the focus cell and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One axis of the grid, its rows or its columns: the size of each line (0 hides it) and the
 // number of leading fixed lines. The fixed lines always show at the start of the client area; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain text cell, and the default cell that gives an area of the grid its looks.
 

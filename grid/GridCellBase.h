@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of the grid's cell classes: a state word and the operations every cell answers.
 

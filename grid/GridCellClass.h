@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Class tokens of the grid's cells: the grid creates each cell from the token of its cell class,
 // and accepts only tokens of classes derived from CGridCellBase.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's model: construction, counts, cells, items, flags and options.
 
 #include "grid/GridCtrl.h"

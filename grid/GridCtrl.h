@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CGridCtrl: an editable table painted by hand. Every position holds one cell object that the
 // grid owns; the leading rows and columns are fixed headers that never scroll and are never

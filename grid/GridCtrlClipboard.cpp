@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, cut, paste, clear and select all, with the clipboard's plain text.
 
 #include "grid/GridCellBase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's geometry, painting and scrolling.
 
 #include "grid/GridCell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending in-place edits, and text changes made as if edited.
 
 #include "grid/GridCellBase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's focus cell, selection, notifications, mouse and keyboard.
 
 #include "grid/GridAccessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Constants and small records shared by the grid control, its cells, its editors and the windows
 // that listen to it.

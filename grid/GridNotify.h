@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the grid's notifications reach the application. Two listeners hear each one, synchronously
 // and in this order: the grid's link window (its answer is ignored), then the grid's owner, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop-down list a combo cell opens over itself. It opens its list at once, and reports the
 // chosen text to the grid when it loses the focus or a key ends it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-line editor a text cell opens over itself. It reports its final text to the grid
 // when it loses the keyboard focus or the grid ends it, then closes and deletes itself.

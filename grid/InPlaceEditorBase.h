@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the grid's in-place editors share: the cell they edit and the text it had, the key that
 // ends the edit, and the report of the final text to the grid.

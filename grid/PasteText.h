@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a paste walks the clipboard's text, apart from the grid so that it can be tested and
 // fuzzed without widgets. Lines end at '\n', and a '\r' ending a line is dropped; every line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programming bench: one plan written to radio after radio, on several ports at once. Each
 // port has a thread of its own with its own exchange, as merlin-cli writes several radios. Once

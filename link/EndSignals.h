@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's or the system's request to end, caught while an object of this class lives, so that
 // a program that holds a serial port ends its transfer and lets the port go as Close does before

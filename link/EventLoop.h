@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small event loop of our own: posted calls, calls that wait for their result, and timers, all
 // run on the thread that owns the loop (the thread that created it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programming form without a window: the plan document with its table as texts, and the rest
 // of what the link reaches (progress bar, table lock, panes) as plain members. The command-line

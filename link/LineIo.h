@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the serial watch loop needs of its line: wait for bytes, read them. The port's descriptor
 // provides it in the program; a script of bytes and arrival times stands in for it where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of the radio's protocol by name. The layouts of a read's record and a write's frame
 // are in RadioCodec.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link's time: the protocol's pauses, the watchdog's waits and the search timer. The real
 // clock sleeps and waits; tests give one whose time moves only when they move it.

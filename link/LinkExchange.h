@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link exchange with the radio, one per line: the commands' shared start, opening and ending
 // the exchange, every burst from the serial port (echo cancellation, the check-byte gate), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the radio link needs of the programming form, and nothing more: the data itself travels
 // through the plan document the exchange is handed (a verify's read through a document of its

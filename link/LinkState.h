@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one link exchange, under the protocol's own names. It belongs to the user-interface
 // thread; the retry allowance, which the watchdog's thread lowers too, is kept beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line to the radio as the exchange uses it, burst by burst: the serial port in the program,
 // a scripted line in fast tests. Bursts arrive in m_QueueRead, and the receiver is told of each

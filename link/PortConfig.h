@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configured port index, one line "%d\n" in $XDG_CONFIG_HOME/merlin/Merlin.CFG (or
 // ~/.config/merlin/Merlin.CFG). Its folders are made when missing, but only under a home that

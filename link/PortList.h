@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial ports a user can choose from: every port index whose device is there (or that
 // MERLIN_SERIAL_PORTS names, there or not), whether it opens and why not, and for a USB adapter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Auto Search: the ports probed from COM1 upwards, one per tick of the search timer. A port that
 // opens is sent the opening byte; the first whose answer ends with 0x7F becomes the configured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watching a port for radio after radio: a radio that appears (its adapter plugged in, or
 // switched on so that it answers the probe) is programmed once; the next one on that port is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the radio: the read command, the read step function and the read's completion.
 
 #include "link/LinkExchange.h"

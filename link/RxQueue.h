@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The receive queue between the serial watch thread (producer) and the protocol (consumer). The
 // hand-off to the protocol is synchronous, so the two never use the queue at the same time.

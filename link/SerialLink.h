@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One serial port: raw 9600 8N1 on a terminal device (a real port or a pseudo-terminal; on
 // Windows a COM port), and a watch thread that moves each received burst into m_QueueRead and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which device a port index names. Index i is shown to the user as COM(i + 1).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst framing of the serial line on every platform: what the watch thread does with the
 // bytes its line delivers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waiting half of a dispatcher's RunAndWait, shared by every dispatcher: a worker hands a
 // call to the UI thread and waits for it, unless the dispatcher closes or the worker is

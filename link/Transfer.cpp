@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer's start and end: the commands' shared start, opening the exchange, the one place
 // every transfer ends, and the watchdog that ends a transfer whose radio has gone silent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a transfer with the radio ended: the value the front ends act on. The texts the user sees
 // are the boxes the link shows; this is what the program decides by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One transfer's watchdog: a thread of its own that waits on its activity event in periods and,
 // when a silent period finds the transfer's retry allowance spent, hands the expiry to the

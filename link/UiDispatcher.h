@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How worker threads reach the user-interface thread, and the UI thread's timers. The window
 // program implements this on its toolkit's event loop; CEventLoop implements it for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the radio: the write command, the channel frames, the write step function and the
 // closing of a write.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/WriteRecovery.h"
 
 #include "plan/ChannelTableLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a write that did not complete may have left in the radio, in the words the user reads
 // after the transfer's own message: which channels the radio confirmed and what to do next.

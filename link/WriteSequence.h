@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing one radio the careful way, on its link exchange: the radio's plan read first into a
 // document of its own and kept as a backup (a write does not start over a radio that cannot be

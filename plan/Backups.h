@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The copy of every plan read from a radio, kept in $XDG_DATA_HOME/merlin/backups (else
 // ~/.local/share/merlin/backups) as YYYYMMDD-HHMMSS-COMn.mrl, local time (-2, -3, ... added

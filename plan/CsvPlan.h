@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel list as comma-separated values, in a widely used channel-list column layout, so that
 // a plan can travel through a spreadsheet:

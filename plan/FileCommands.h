@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // New, Open and Save without their dialogs: what each does to the plan document once the user has
 // chosen a file. The window adds dialogs, titles and boxes.

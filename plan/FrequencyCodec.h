@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between a channel's frequency text (MHz, four decimals), its frequency word
 // (count of 5 kHz steps) and the receive/transmit words the radio is programmed with.

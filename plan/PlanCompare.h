@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two channel plans side by side: what a radio holds against a data file or the window's table,
 // or two data files.

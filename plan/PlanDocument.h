@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel plan as one document: the ten channels, the option values, the P-key and the
 // model byte, and every byte a data file carries that nothing shows. The data file, the radio's

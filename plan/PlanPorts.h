@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel table's columns, and the table as texts: the document's text view (CDocumentTable),
 // the window's grid, and plain texts in tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log of radios programmed one after another: one CSV line per radio (time, port, adapter
 // serial number, plan file, result, channels confirmed), appended to programming-log.csv in the

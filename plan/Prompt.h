@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal message boxes with fixed texts, as one small interface. The program shows them with its
 // toolkit, the command-line tool prints them, and tests answer them from a script.

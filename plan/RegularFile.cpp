@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of regular-file handling that every platform shares: reading a file's start, the
 // temporary copies' names, the new file's bytes. The system calls are the platform's (posix/,
 // win32/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files the program reads and writes by name: the data files (one named on the command line
 // too) and the configuration file. Only regular files are accepted, so that a FIFO, a device or a

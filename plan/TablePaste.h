@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a text pasted into the channel table may put into its cells. A FREQUENCY cell takes a
 // frequency that the edit check accepts, in the table's four-decimal form; a DECODE or ENCODE

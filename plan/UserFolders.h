@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's folders as the program keeps its files under them: the home, and the folders a
 // configuration or data home may be made in. The parts that ask the system are the platform's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordered label lists that give the plan's small numbers their texts. A stored value is the
 // 0-based position of a label in its list; 0xFF (or any position past the end) has no label.

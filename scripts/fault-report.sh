@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How merlin-cli's read and write end against each fault switch of the radio simulator, on a
 # pseudo-terminal at the pace of a 9600-baud line: what it prints, its exit code and the real
 # time to the end. Prints a Markdown table; run it again to reproduce the figures.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bounded run of every fuzz target in a fuzz build, each from a seed corpus of real inputs.
 set -euo pipefail
 build=$1

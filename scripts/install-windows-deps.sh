@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the Windows build and its tests need, only those that are
 # missing: the MinGW-w64 cross compiler (POSIX threads), the sources of GoogleTest, CLI11 and the
 # JSON library, and Wine to run the programs. Only `make windows`, `make test-windows` and `make windows-package` call it;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the window under Xvfb with openbox: the time from starting `merlin` to its first
 # painted window, and its resident memory one second after start, each the median of RUNS runs;
 # once with COM1 on the radio simulator, once with COM1 a device that does not exist (the window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window with a radio to talk to: the radio simulator answers on a pseudo-terminal, COM1 is
 # mapped to it, and the simulator stops when the window closes. Ctrl+R reads its channels.
 #   scripts/run-demo.sh [BUILD]

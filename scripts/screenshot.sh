@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's picture of the window: under Xvfb, after a read from the radio simulator.
 #   scripts/screenshot.sh [OUT.png] [BUILD]   (build with -DMERLIN_BENCHMARKS=ON)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build under Wine: the core's tests, then merlin-cli.exe's verbs against the radio
 # simulator through Wine's COM ports, checked as the Linux tests check them: the saved file byte
 # for byte against what the Linux merlin-cli saves from the same radio, and the frames written as

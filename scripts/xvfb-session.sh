@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that show the window without a desktop: a private work folder, an Xvfb
 # of their own, and the radio simulator, all cleaned up on exit.
 #   start_xvfb WIDTHxHEIGHT   sets DISPLAY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-screenshot OUT.png [--read]: starts the window as `merlin` does (message boxes and file
 // dialogs answered without showing them), reads the radio on COM1 first when asked, and saves
 // what the display shows of the window. scripts/screenshot.sh runs it under Xvfb.

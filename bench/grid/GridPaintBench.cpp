@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting cost of the grid: a grid of 100,000 rows must paint about as fast as one of 11,
 // because only the visible cells are visited.
 

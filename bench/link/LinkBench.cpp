@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete read and a complete write against the radio simulator at the pace of a 9600-baud
 // line, each next to its protocol floor; a write with the radio backed up first, and what the
 // backup adds to it; and the CPU an open, idle port uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the configuration file is on Linux: under the XDG configuration home.
 
 #include "link/PortConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port list on Linux: the devices of the port indexes, what sysfs tells of a USB adapter and
 // its stable name under /dev/serial/by-id.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's requests to end on Windows: Ctrl+C and Ctrl+Break, and the console closing, the
 // user logging off or the system shutting down, which end the process once the handler returns.
 

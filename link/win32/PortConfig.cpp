@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the configuration file is on Windows: %APPDATA%\merlin\Merlin.CFG. The file's own place,
 // C:\Merlin.CFG, needs an administrator's rights on current Windows.
 

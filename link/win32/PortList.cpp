@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port list on Windows: every COM port the system knows. SetupAPI names the ports of the
 // devices present with the adapter's maker, name, USB serial number and instance id; the COM
 // names the system maps (QueryDosDeviceW) add any port it does not describe. Wine provides only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial line on Windows: a COM port opened with CreateFileW (no other program may have it
 // open meanwhile), 9600 8N1 without flow control, DTR on and RTS off; overlapped I/O, so that the
 // watch thread can wait for the next byte and for Close at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port index i is \\.\COM(i + 1) on Windows.
 
 #include "link/SerialPorts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the backups are on Linux: under the XDG data home.
 
 #include "plan/Backups.h"

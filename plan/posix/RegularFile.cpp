@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regular files on Linux: opened without waiting on anything, replaced whole by a copy renamed
 // over them, links followed as the kernel follows them, folders read through descriptors.
 

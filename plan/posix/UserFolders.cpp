@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders on Linux: the password entry's home, folders made private to the user, and
 // the check that a folder is the user's alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the backups are on Windows: %LOCALAPPDATA%\merlin\backups, beside the machine's other
 // per-user data that does not roam with the profile.
 

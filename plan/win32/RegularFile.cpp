@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regular files on Windows: opened through UTF-16 paths without touching devices, replaced whole
 // by a copy beside them that ReplaceFileW (or, for a new file, MoveFileExW with write-through)
 // puts in their place; folders are read through a descriptor over the folder's handle.

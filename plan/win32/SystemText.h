@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Windows parts of the core share: text between the core's UTF-8 and the system's
 // UTF-16, and the system's error codes as the errno values the rest of the core knows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders on Windows: the profile folder, folders made with the permissions they
 // inherit, and a folder opened for files to be made in it (the per-user application data folders
 // are the user's by the system's design; nothing checks who owns them).

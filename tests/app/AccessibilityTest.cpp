@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader meets it through Qt's accessibility layer.
 
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real program started headless, with its message boxes and file dialogs answered by
 // recorders. COM1 is a pseudo-terminal that nothing answers on (a radio switched off), unless a

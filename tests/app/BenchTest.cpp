@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program > Program Several Radios...: the bench panel with real widgets. Its rows and summary
 // from the bench's events, without threads; then the whole road against simulator processes:
 // once through on every ticked port, and keeping going while radios are plugged in one by one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's title and unsaved mark, File > New and Recent Files, the status bar after file
 // commands, and the buttons of the unsaved-work question.
 

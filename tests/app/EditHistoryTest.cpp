@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the keys and the Edit menu, on the window with a simulated radio.
 
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real save dialog, driven as a user would: the default extension, and the question before
 // a file is replaced.
 

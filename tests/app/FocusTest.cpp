@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard goes. An arrow key in the P Key List changes the function that the next
 // write sends, so the focus goes there only when the user takes it there; everywhere else it
 // comes back to the channel table. The message boxes here are the real ones, answered with a key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's ways in and out beside its data files: channel lists, the backup of every read,
 // and the radio compared with the table.
 

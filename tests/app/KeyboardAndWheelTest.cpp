@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window worked with the keyboard alone, and the mouse wheel passing over it.
 
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Caps, Num and Scroll panes and where they read the locks.
 
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A block pasted into the channel table, as copied from a spreadsheet.
 
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Select Port > Choose Port...: the port list in a dialog, driven by keys and the mouse, and what
 // the choice leaves behind: the configuration file, the open port, the port pane and its tooltip.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window against the radio simulator on a pseudo-terminal, and against the simulator's radio
 // on a simulated line and clock; a transfer held open by a radio that never answers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes Save writes after every way the window's plan can change: New, Open of odd files,
 // a read from a radio that sends odd bytes, edits of each column and of the P Key List, a
 // channel list imported, and the backup of a read. Each expectation is the written file as the

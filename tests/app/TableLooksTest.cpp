@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the channel table shows: every text whole in its cell, at rest, selected and with its list
 // open, and the table whole in the window, at the desktop's font and at a larger one. CTest runs
 // these again at twice the scale.

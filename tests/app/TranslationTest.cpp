@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's translations: each catalogue complete and true to its source's placeholders and
 // access keys, the language chosen from the locale, the core's English texts translated where
 // the window shows them, and a window started under a German locale in German.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's ways back from a bad write: the radio backed up before every write, the question
 // that offers to write again after a failure, and a backup written back to the radio.
 

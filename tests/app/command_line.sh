@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line: --help and --version answer on standard output without a display,
 # the version the same as merlin-cli's; anything but one file is refused with a hint; without a
 # display the window says in one line what is missing.

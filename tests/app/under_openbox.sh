@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on an X server of its own with openbox managing it: a window manager maps
 # and activates windows late and on its own terms, which shows focus faults a bare server hides.
 #   under_openbox.sh PROGRAM [ARGUMENTS...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGINT, SIGTERM and SIGHUP while merlin-cli reads the simulator, and while the window holds its
 # port: the program exits with 128 + the signal's number and leaves the line as it found it, so
 # that an ordinary user's next run gets it. Everything runs as an ordinary user ("nobody" when

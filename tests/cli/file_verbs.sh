@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line tool's file verbs, as a user runs them.
 set -u
 cli=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # merlin-cli's radio verbs against the radio simulator, as a user runs them. The scenarios run
 # at the same time, each in its own folder with its own simulators: a transfer spends its time
 # in the protocol's pauses, not on the processor. A scenario's checks run in order.

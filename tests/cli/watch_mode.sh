@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # merlin-cli write --watch against a simulator that plugs radio after radio in on one link:
 # each radio is written exactly once, one line per radio, the log gets a line each, and Ctrl+C
 # between radios ends with a summary line and status 0; Ctrl+C during a transfer fails that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FontStatic.h"
 
 #include "tests/support/QtApp.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files a desktop reads about the program: the data files' MIME type recognises a data file
 # that the program wrote, and the desktop entry, the AppStream metadata and the manual pages pass
 # their validators. A missing validator skips its check, visibly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the grid through Qt's accessibility layer: the table, its
 // cells and headers, the focus cell, the selection, and the events as they change.
 

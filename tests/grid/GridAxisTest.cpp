@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of one axis: offsets, the line under a point, the visible range, hidden lines.
 
 #include "grid/GridAxis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, cut, paste, Delete and Select All with the clipboard's plain text.
 
 #include "GridFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the painted grid shows, probed pixel by pixel.
 
 #include "GridFixture.h"

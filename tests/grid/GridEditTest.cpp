@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-place editing: starting, the key filter, ending, validation, vetoes and the combo cell.
 
 #include "GridFixture.h"

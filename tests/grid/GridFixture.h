@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid laid out like the channel table (11 x 6, one fixed row, two fixed columns) in a shown
 // window, with the link window and the owner recording every notification.

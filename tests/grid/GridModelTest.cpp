@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as a model: counts and their flags, default cells, cell classes, items.
 
 #include "GridFixture.h"

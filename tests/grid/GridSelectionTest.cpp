@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus, selection, mouse gestures, keys and scrolling on the real widget.
 
 #include "GridFixture.h"

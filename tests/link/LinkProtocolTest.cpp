@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange fed burst by burst, with the pauses recorded instead of slept: echo
 // cancellation, the check-byte gate, the refusal rows, completion, and the faults the exchange
 // must survive.

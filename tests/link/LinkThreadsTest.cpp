@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's threads: the event loop's hand-off and the serial watch thread over a real
 // pseudo-terminal; the transfer watchdog and the search timer on a clock the test moves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's plain pieces: the receive queue, the check byte, port names, the configuration
 // file's text.
 

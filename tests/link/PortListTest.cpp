@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port list: what opens and why not, and the USB adapters as a sysfs tree of the test's own
 // describes them.
 

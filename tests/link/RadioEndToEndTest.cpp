@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole link against the radio simulator over a pseudo-terminal, at real time: the serial
 // port, its watch thread, the exchange and the search, and two exchanges side by side. The
 // radio's faults run on a simulated line and clock (RadioFaultsTest.cpp), so that no outcome

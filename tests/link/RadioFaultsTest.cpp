@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each fault of the radio, on the simulator's radio in this process and a clock the test moves:
 // the transfer ends with its message once, and the program is usable afterwards. No outcome
 // depends on how fast the machine runs.

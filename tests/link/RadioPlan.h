@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A channel plan worth checking in a radio's round trip: every kind of cell, and an unusual
 // P-key function.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exchange on a line the test plays burst by burst, with a clock that moves only when the
 // test runs it: no pseudo-terminal, no real time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial watch loop's framing on a scripted line: bursts end at the 20 ms gap, a hung-up line
 // is not read again, and a flood is reported once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line after a write that did not complete: which channels the radio confirmed.
 
 #include "link/WriteRecovery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' own environment: no test reaches the real home, and what a test changes in the
 // environment is put back.
 

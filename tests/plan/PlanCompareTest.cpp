@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/PlanCompare.h"
 #include "plan/PlanDocument.h"
 #include "plan/ValueTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/TablePaste.h"
 #include "plan/PlanPorts.h"
 #include "plan/ValueTables.h"

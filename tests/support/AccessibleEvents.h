@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Switches Qt's accessibility on for as long as it lives and keeps every event it sends, as a
 // screen reader would hear it. Only the platform layer can switch it on (QAccessible::setActive

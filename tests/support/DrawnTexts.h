@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint device that keeps the texts painted on it, as painted: a text cut short to fit is
 // kept cut short. Render a widget on it to learn what the user would read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A way into an exchange's private state, for the checks of single steps and the fuzz target:
 // they put the exchange in the middle of a transfer and call its step functions directly. What

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One link exchange as the tests run it: the form as plain members, a line the test plays or a
 // radio simulated in-process, and a clock that moves only when the test runs it.

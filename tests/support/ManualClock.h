@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A link clock whose time moves only when the test moves it: by AdvanceTo, and by the protocol's
 // own pauses. After each step it waits until every worker thread waiting on it (the transfer

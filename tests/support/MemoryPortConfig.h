@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configured port kept in memory, or refused with a problem of the test's choosing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every test program runs in a home of its own (TestMain.cpp makes one per process, and CTest
 // runs each test in a process of its own; tests/support/own-home.sh does the same for the shell

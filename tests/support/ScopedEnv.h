@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Environment variables a test changes, put back as they were when it ends: one test's ports,
 // homes and time zone never reach the next test run in the same process.

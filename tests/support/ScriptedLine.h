@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial line played from a script of bytes and their arrival times, on a clock of its own
 // that moves only when the watch loop waits: the burst framing runs without a terminal and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line to the radio that the test plays by hand, burst by burst, on the test's own thread: it
 // records what the exchange writes and hands over the bursts the test delivers. It can fail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // merlin-radiosim as a child process: started with the given arguments, stopped with SIGTERM.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One link exchange on the real serial code against the radio simulator process, at real time:
 // the end-to-end tests and the link benchmark share it. Port index 0 is the simulator's link.

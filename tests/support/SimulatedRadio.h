@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's radio in the test's own process, on the test's clock: what the exchange
 // writes reaches the radio at the clock's time, and the radio's replies come back as the serial

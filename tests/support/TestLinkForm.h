@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless form with its boxes recorded, for the link's tests, benchmarks and fuzz targets.
 

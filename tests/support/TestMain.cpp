@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: the tests run in a home of their own.
 
 #include "tests/support/OwnHome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Permission faults show only for an ordinary user: root may write anywhere. RunUnprivileged runs
 // a test's body in a child process that, when the test runs as root, first becomes "nobody";

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test command in a home of its own, as OwnHome.h does for the test programs: HOME and
 # the XDG folders in a new temporary folder, removed afterwards.
 root=$(mktemp -d "${TMPDIR:-/tmp}/merlin-home-XXXXXX") || exit 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows parts of the core, on the system's own calls: files replaced whole with the bytes
 // the layout does not write kept, names outside ASCII, devices refused, the configuration and
 // backup folders of the user's profile, the COM names and the system's errors as the user reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless form as a terminal shows it: boxes printed to standard error, progress on the
 // terminal's line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What merlin-cli asks of the system it runs on (posix/, win32/): its arguments as UTF-8, the
 // terminal's code page and the help's word on where ports and files are.

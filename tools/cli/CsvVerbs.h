@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel list verbs of merlin-cli: a data file's channels out to a CSV file, and a CSV file
 // into a data file. Each returns the process's exit status.

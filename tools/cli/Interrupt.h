@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGINT, SIGTERM and SIGHUP while a radio verb runs: every radio session ends its transfer on
 // its own thread and lets its port go as Close does, the verb returns, and merlin-cli exits with

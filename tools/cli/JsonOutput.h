@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // merlin-cli's output for scripts: one JSON document per run, made with a JSON library so that
 // every text is escaped as JSON needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio verbs of merlin-cli: the window's transfer commands on a headless form. Each returns
 // the process's exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where merlin-cli may save a data file: a file already at the path is replaced only when the
 // user asked for it.

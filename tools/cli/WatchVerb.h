@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // merlin-cli write PLAN --watch: the programming bench on a terminal. Every radio that appears
 // on a watched port is written once, one line per radio on standard output, and each result is

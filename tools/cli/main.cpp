@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-cli: the channel plan and the radio from a terminal, on the same core as the window.
 
 #include "CliForm.h"

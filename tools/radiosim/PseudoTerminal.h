@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pseudo-terminal whose far side a program opens as its serial port, while this side plays the
 // radio: the master, non-blocking, and a descriptor of the far side held open and raw, so that

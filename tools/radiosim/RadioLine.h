@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio at the far end of a line: every byte the program sends goes through the radio
 // model, and what the radio sends back (its echo of each byte, then its answer) comes out as

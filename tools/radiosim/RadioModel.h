@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio as the programming protocol sees it: ten channels, the P-key function and the
 // model, and the radio's side of the read and write exchanges, one received byte at a time.

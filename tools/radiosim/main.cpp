@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and demonstrations.
 
 #include "MerlinVersion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the shared test support (ScopedEnv.h, TempDir.h) takes from POSIX, on the Windows C
 // runtime; the Windows tests include it first (CMake's -include).

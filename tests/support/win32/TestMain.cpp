@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program on Windows: the tests run in a profile of their own, APPDATA,
 // LOCALAPPDATA, USERPROFILE and the temporary folder pointing into a new folder that goes at the
 // end, so that nothing a test saves reaches the user's real folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-cli on Linux: arguments are the bytes the shell passed.
 
 #include "CliPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-cli on Windows: arguments from the UTF-16 command line, UTF-8 on the console.
 
 #include "CliPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merlin-cli write --watch on Windows: not built here (its port watch and programming log are
 // Linux's); the option is refused with a clear word instead of being dropped from the help.
 
